@@ -1,0 +1,67 @@
+#pragma once
+// The program-wide options, stored as values of the program key.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "common/clock.h"
+#include "common/registry.h"
+
+namespace mv {
+
+struct TProgramOptions {
+  bool StartMinimized = false;
+  bool Autostart = true;
+  bool AnimatedIcon = true;
+  bool PreventErrors = false;
+  bool Verification = true;
+  bool Logfile = true;
+  bool DetailedReport = false;
+  bool SaveReports = false;
+  bool NotifyUpdates = true;
+  bool SaveUpdates = true;
+  bool FollowLinks = true;
+  bool IgnoreSummerWinter = true;
+  bool VSSEnabled = false;
+  bool HideHeader = false;
+  std::int32_t Priority = 2;
+  std::int32_t Buffersize = 1024;       // kilobytes
+  std::int32_t TimeDifference = 2000;   // milliseconds
+  std::int32_t VerificationMethod = 0;  // 0 CRC32, 1 SHA512, 2 SHA1, 3 SHA256
+  std::int32_t ShowReport = 0;          // 0 always, 1 warnings and cancellations, 2 cancellations, 3 never
+  std::int32_t ReportsCount = 0;        // 0: no limit
+  std::wstring ReportsDir;
+  std::wstring UpdatesDir;              // always ends in a backslash
+  bool operator==(const TProgramOptions&) const = default;
+};
+
+// The options of a fresh installation; `appDataDir` ends in a backslash.
+TProgramOptions DefaultProgramOptions(const std::wstring& appDataDir);
+
+// Reads every option; a missing value takes its default. An update check
+// switched off more than 90 days ago (by "LastUpdateCheck") is switched on
+// again; a missing "LastUpdateCheck" is written with the current time.
+TProgramOptions LoadProgOptions(Registry& reg, Clock& clock, const std::wstring& appDataDir);
+// Writes every option except ShowReport, which is only ever read. False when a write fails.
+bool SaveProgOptions(Registry& reg, const TProgramOptions& options);
+
+// The option page's drop-down lists: stored value at each list index.
+inline constexpr std::array<std::int32_t, 4> kPriorityList{0, 1, 2, 3};
+inline constexpr std::array<std::int32_t, 12> kBufferSizeList{32,   64,   128,   256,   512,   1024,
+                                                              2048, 4096, 8192, 16384, 32768, 65536};
+inline constexpr std::array<std::int32_t, 4> kVerificationMethodList{0, 2, 3, 1};  // CRC32, SHA1, SHA256, SHA512
+inline constexpr std::array<std::int32_t, 10> kReportsCountList{0, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
+
+// The list index of a stored value; nothing when the list does not hold it
+// (the list then keeps its selection).
+std::optional<int> ListIndexOf(std::span<const std::int32_t> list, std::int32_t stored);
+// The stored value at a list index; nothing for an index outside the list.
+std::optional<std::int32_t> StoredValueAt(std::span<const std::int32_t> list, int index);
+
+// Older versions stored the report count as 1..6; they mean 100..5000.
+std::int32_t UpgradeLegacyReportsCount(std::int32_t stored);
+
+}  // namespace mv

@@ -1,0 +1,10 @@
+#include "common/path_text.h"
+
+namespace mv {
+
+std::wstring WithTrailingBackslash(std::wstring path) {
+  if (!path.empty() && path.back() != L'\\') path += L'\\';
+  return path;
+}
+
+}  // namespace mv

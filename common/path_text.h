@@ -1,0 +1,11 @@
+#pragma once
+// Small rules on path texts that need no file system.
+
+#include <string>
+
+namespace mv {
+
+// The path with one trailing backslash added when it has none; "" stays "".
+std::wstring WithTrailingBackslash(std::wstring path);
+
+}  // namespace mv

@@ -1,0 +1,48 @@
+# Sourced by the scripts that start Wine: exports the private prefix and the
+# settings every Wine process of this project shares.
+#   MV_WINEPREFIX     the prefix (default: build/win/wineprefix of this checkout)
+#   MV_WINE_DISPLAY   the X display Wine may use; without it Wine gets none
+mv_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX=${MV_WINEPREFIX:-$mv_repo/build/win/wineprefix}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+if [ -n "${MV_WINE_DISPLAY:-}" ]; then
+  export DISPLAY=$MV_WINE_DISPLAY
+else
+  unset DISPLAY
+fi
+unset WAYLAND_DISPLAY
+
+# Creates the prefix on first use; later calls reuse it.
+mv_ensure_prefix() {
+  [ -f "$WINEPREFIX/.mirrovantica-ready" ] && return 0
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/.mirrovantica-ready" ]; then
+      rm -rf "$WINEPREFIX"
+      wine wineboot -i >/dev/null 2>&1
+      wineserver -w
+      touch "$WINEPREFIX/.mirrovantica-ready"
+    fi
+  ) 9>"$WINEPREFIX.lock"
+}
+
+# Starts a private Xvfb on a free display and prints its name (":N").
+mv_start_xvfb() {
+  local n
+  for n in $(seq 90 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local pid=$!
+    for _ in $(seq 50); do
+      [ -e "/tmp/.X11-unix/X$n" ] && { echo ":$n $pid"; return 0; }
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+  done
+  echo "no free X display for Xvfb" >&2
+  return 1
+}
