@@ -46,3 +46,12 @@ mv_start_xvfb() {
   echo "no free X display for Xvfb" >&2
   return 1
 }
+
+# Keeps one wineserver for a batch of Wine processes and starts Wine's own
+# background services now, detached from the caller's output: services started
+# by a later test would inherit CTest's pipes and hold them open.
+mv_start_wineserver() {
+  mv_ensure_prefix
+  wineserver -p
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
