@@ -13,6 +13,8 @@ class Clock {
   virtual double Now() = 0;
   // A monotonic millisecond tick (64-bit, never wraps).
   virtual std::uint64_t TickMs() = 0;
+  // Blocks the calling thread; a test clock just moves its time on.
+  virtual void SleepMs(std::uint32_t ms) = 0;
 };
 
 }  // namespace mv

@@ -15,4 +15,6 @@ double Win32Clock::Now() {
 
 std::uint64_t Win32Clock::TickMs() { return GetTickCount64(); }
 
+void Win32Clock::SleepMs(std::uint32_t ms) { Sleep(ms); }
+
 }  // namespace mv

@@ -8,6 +8,7 @@ class Win32Clock final : public Clock {
  public:
   double Now() override;
   std::uint64_t TickMs() override;
+  void SleepMs(std::uint32_t ms) override;
 };
 
 }  // namespace mv

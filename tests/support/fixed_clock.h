@@ -10,6 +10,11 @@ class FixedClock final : public Clock {
   explicit FixedClock(double now = 0, std::uint64_t tickMs = 0) : now_(now), tick_(tickMs) {}
   double Now() override { return now_; }
   std::uint64_t TickMs() override { return tick_; }
+  // Sleeping moves both the tick and the time of day on.
+  void SleepMs(std::uint32_t ms) override {
+    tick_ += ms;
+    now_ += ms / (24.0 * 60 * 60 * 1000);
+  }
   void Set(double now) { now_ = now; }
   void AdvanceTick(std::uint64_t ms) { tick_ += ms; }
 

@@ -1,0 +1,41 @@
+#pragma once
+// The state of the run in progress, owned by the main program and passed by
+// reference to the run, the file-system layer and the windows.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mv {
+
+struct RunState {
+  bool IsSynchronisation = false;
+  bool CancelSynchronisation = false;
+  bool PauseSynchronisation = false;
+  bool ActionsCancelled = false;
+  bool WarningsEx = false;
+  bool IsShutdown = false;
+  bool PreviewClicked = false;
+  int SyncsInQueue = 0;
+
+  // Throttled message pump: the tick of the last message processing.
+  std::uint64_t LastTick = 0;
+
+  // Transfer-rate bookkeeping of the copy loop.
+  std::uint64_t TransferredTime = 0;   // milliseconds spent reading and writing
+  std::uint64_t TransferredStart = 0;  // tick at the start of the current chunk
+  std::int64_t TransferredKB = 0;
+
+  // The run's report list and summary list.
+  std::vector<std::wstring> ErrorFiles;
+  std::vector<std::wstring> MailReport;
+
+  // A warning goes into both lists and marks the run as having warnings.
+  void RecordWarning(const std::wstring& line) {
+    ErrorFiles.push_back(line);
+    MailReport.push_back(line);
+    WarningsEx = true;
+  }
+};
+
+}  // namespace mv

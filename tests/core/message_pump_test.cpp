@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/run/message_pump.h"
+#include "common/sync_error.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/scripted_run_view.h"
+
+namespace mv::test {
+namespace {
+
+class Pump : public ::testing::Test {
+ protected:
+  ScriptedRunView view_;
+  FixedClock clock_{0, 1000};
+  RunState state_;
+  MessagePump pump_{view_, clock_, state_};
+};
+
+TEST_F(Pump, ProcessesMessagesAtMostEverySeventyFiveMilliseconds) {
+  state_.LastTick = 1000;
+  EXPECT_FALSE(pump_.Pump());
+  clock_.AdvanceTick(75);
+  EXPECT_FALSE(pump_.Pump());
+  clock_.AdvanceTick(1);
+  EXPECT_TRUE(pump_.Pump());
+  EXPECT_EQ(state_.LastTick, 1076u);
+  EXPECT_FALSE(pump_.Pump());
+  EXPECT_EQ(view_.messageRounds, 1);
+}
+
+TEST_F(Pump, PumpedSleepWaitsWholeRoundsOfOneHundredMilliseconds) {
+  pump_.PumpedSleep(1050);
+  EXPECT_EQ(view_.messageRounds, 10);
+  EXPECT_EQ(clock_.TickMs(), 2000u);
+}
+
+TEST_F(Pump, APauseHoldsUntilResumedOrCancelled) {
+  state_.PauseSynchronisation = true;
+  view_.onMessages = [&] {
+    if (view_.messageRounds == 3) state_.PauseSynchronisation = false;
+  };
+  pump_.WaitWhilePaused();
+  EXPECT_EQ(view_.messageRounds, 3);
+
+  state_.PauseSynchronisation = true;
+  view_.onMessages = [&] { state_.CancelSynchronisation = true; };
+  pump_.WaitWhilePaused();
+  EXPECT_EQ(view_.messageRounds, 4) << "cancelling ends a pause";
+  EXPECT_TRUE(state_.PauseSynchronisation);
+}
+
+TEST(SyncError, FormatsApiMessageAndSignedCode) {
+  EXPECT_EQ((TSyncError{L"CreateFileW", 5, L"Zugriff verweigert"}.Format()), L"CreateFileW: Zugriff verweigert [Code 5]");
+  EXPECT_EQ((TSyncError{L"ReadFile", 0x80070005u, L"x"}.Format()), L"ReadFile: x [Code -2147024891]");
+}
+
+TEST(RunStateWarnings, GoIntoBothListsAndMarkTheRun) {
+  RunState state;
+  state.RecordWarning(L"Fehler: \"a.txt\"");
+  EXPECT_EQ(state.ErrorFiles, std::vector<std::wstring>{L"Fehler: \"a.txt\""});
+  EXPECT_EQ(state.MailReport, state.ErrorFiles);
+  EXPECT_TRUE(state.WarningsEx);
+}
+
+}  // namespace
+}  // namespace mv::test
