@@ -13,4 +13,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Tests run under Wine in the build tree's private prefix (see scripts/wine-exec).
 get_filename_component(MV_REPO_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${MV_REPO_DIR}/scripts/wine-exec)
+set(CMAKE_CROSSCOMPILING_EMULATOR env MV_WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix ${MV_REPO_DIR}/scripts/wine-exec)

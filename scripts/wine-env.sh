@@ -1,9 +1,10 @@
 # Sourced by the scripts that start Wine: exports the private prefix and the
 # settings every Wine process of this project shares.
-#   MV_WINEPREFIX     the prefix (default: build/win/wineprefix of this checkout)
+#   MV_BUILD_DIR      the build folder of this checkout (default: build)
+#   MV_WINEPREFIX     the prefix (default: <build folder>/win/wineprefix)
 #   MV_WINE_DISPLAY   the X display Wine may use; without it Wine gets none
 mv_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-export WINEPREFIX=${MV_WINEPREFIX:-$mv_repo/build/win/wineprefix}
+export WINEPREFIX=${MV_WINEPREFIX:-$mv_repo/${MV_BUILD_DIR:-build}/win/wineprefix}
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
