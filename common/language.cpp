@@ -56,6 +56,11 @@ std::wstring ChooseProgramLanguage(Registry& reg, unsigned systemPrimaryLangId) 
   return LanguageForPrimaryLangId(systemPrimaryLangId);
 }
 
+std::optional<std::wstring> LoadProgramLanguage(Registry& reg, LanguageFiles& files, unsigned systemPrimaryLangId,
+                                                LangStrings& strings) {
+  return InitLanguage(ChooseProgramLanguage(reg, systemPrimaryLangId), reg, files, strings);
+}
+
 std::optional<std::wstring> InitLanguage(const std::wstring& requested, Registry& reg, LanguageFiles& files,
                                          LangStrings& strings) {
   std::wstring language = LowerLanguageName(requested);

@@ -53,6 +53,11 @@ std::wstring LanguageForPrimaryLangId(unsigned primaryLangId);
 // The stored "Language" when there is one, else the system's language.
 std::wstring ChooseProgramLanguage(Registry& reg, unsigned systemPrimaryLangId);
 
+// Chooses the language as ChooseProgramLanguage does and loads it with
+// InitLanguage; used at start and after a restore of the configuration.
+std::optional<std::wstring> LoadProgramLanguage(Registry& reg, LanguageFiles& files, unsigned systemPrimaryLangId,
+                                                LangStrings& strings);
+
 // Loads a language: lower-cases the name, falls back to "deutsch" when its file
 // is missing, stores the name in "Language" and fills `strings`. Returns the
 // language used, or nothing when not even "deutsch" exists; the name is then

@@ -17,9 +17,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   mv::ProfileLanguageFiles languageFiles(mv::ProgramFolder());
   mv::LangStrings strings;
-  const auto language = mv::InitLanguage(mv::ChooseProgramLanguage(registry, mv::SystemPrimaryLangId()), registry,
-                                         languageFiles, strings);
-  if (!language) {
+  if (!mv::LoadProgramLanguage(registry, languageFiles, mv::SystemPrimaryLangId(), strings)) {
     MessageBoxW(nullptr, mv::kLanguageFilesMissingText, L"Mirrovantica", MB_SYSTEMMODAL | MB_ICONWARNING);
     return 1;
   }

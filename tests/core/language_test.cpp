@@ -42,7 +42,7 @@ TEST(LanguageChoice, SystemLanguagesMapToTheirFiles) {
 }
 
 TEST_F(Language, AFirstStartOnAGermanSystemLoadsAndStoresDeutsch) {
-  EXPECT_EQ(InitLanguage(ChooseProgramLanguage(reg_, kGerman), reg_, files_, strings_), L"deutsch");
+  EXPECT_EQ(LoadProgramLanguage(reg_, files_, kGerman, strings_), L"deutsch");
   EXPECT_EQ(StoredLanguage(), L"deutsch");
   EXPECT_EQ(strings_.Str(39), L"Abgebrochen");
 }
