@@ -1,0 +1,102 @@
+#include "app/fs/path_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mv::test {
+namespace {
+
+struct FormCase {
+  std::wstring plain;
+  std::wstring extended;
+};
+
+// Drive and UNC paths: the two conversions are each other's inverse.
+TEST(PathForms, PlainAndExtendedFormsRoundTrip) {
+  const std::vector<FormCase> cases = {
+      {L"C:\\Data", L"\\\\?\\C:\\Data"},
+      {L"C:\\Data\\", L"\\\\?\\C:\\Data\\"},
+      {L"c:", L"\\\\?\\c:"},
+      {L"\\\\srv\\share\\x", L"\\\\?\\UNC\\srv\\share\\x"},
+      {L"\\\\srv\\share", L"\\\\?\\UNC\\srv\\share"},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.plain));
+    EXPECT_EQ(AddLongPathPrefix(c.plain), c.extended);
+    EXPECT_EQ(RemoveLongPathPrefix(c.extended), c.plain);
+    EXPECT_EQ(AddLongPathPrefix(c.extended), c.extended) << "an extended path stays as it is";
+    EXPECT_EQ(RemoveLongPathPrefix(c.plain), c.plain) << "a plain path stays as it is";
+  }
+}
+
+struct OneWayCase {
+  std::wstring in;
+  std::wstring out;
+};
+
+TEST(PathForms, AddLongPathPrefixLeavesOtherTextAlone) {
+  const std::vector<OneWayCase> cases = {
+      {L"data\\x", L"data\\x"},
+      {L"\\data\\x", L"\\data\\x"},
+      {L"", L""},
+      {L"C", L"C"},
+      // Prefixes compare exactly: a lower-case "unc" is an extended path all the same.
+      {L"\\\\?\\unc\\srv\\s", L"\\\\?\\unc\\srv\\s"},
+  };
+  for (const OneWayCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.in));
+    EXPECT_EQ(AddLongPathPrefix(c.in), c.out);
+  }
+}
+
+TEST(PathForms, RemoveLongPathPrefixComparesExactly) {
+  const std::vector<OneWayCase> cases = {
+      {L"\\\\?\\UNC\\srv\\share", L"\\\\srv\\share"},
+      {L"\\\\?\\unc\\srv\\share", L"unc\\srv\\share"},
+      {L"\\\\?\\UNC\\", L"\\\\"},
+      {L"\\\\?\\", L""},
+      {L"\\\\.\\C:\\x", L"\\\\.\\C:\\x"},
+      {L"data\\x", L"data\\x"},
+  };
+  for (const OneWayCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.in));
+    EXPECT_EQ(RemoveLongPathPrefix(c.in), c.out);
+  }
+}
+
+struct DriveCase {
+  std::wstring path;
+  std::wstring part;
+  std::wstring root;
+};
+
+TEST(PathForms, DrivePartAndRoot) {
+  const std::vector<DriveCase> cases = {
+      {L"C:\\a\\b", L"C:", L"C:\\"},
+      {L"C:", L"C:", L"C:\\"},
+      {L"d:relative", L"d:", L"d:\\"},
+      {L"\\\\?\\C:\\a\\b", L"\\\\?\\C:", L"C:\\"},
+      {L"\\\\?\\C:", L"\\\\?\\C:", L"C:\\"},
+      {L"\\\\.\\C:\\a", L"\\\\.\\C:", L"\\\\.\\C:\\"},
+      {L"\\\\srv\\share\\a", L"\\\\srv\\share", L"\\\\srv\\share\\"},
+      {L"\\\\srv\\share", L"\\\\srv\\share", L"\\\\srv\\share\\"},
+      {L"\\\\srv\\share\\", L"\\\\srv\\share", L"\\\\srv\\share\\"},
+      {L"\\\\?\\UNC\\srv\\share\\a", L"\\\\?\\UNC\\srv\\share", L"\\\\srv\\share\\"},
+      {L"\\\\?\\UNC\\srv\\share", L"\\\\?\\UNC\\srv\\share", L"\\\\srv\\share\\"},
+      {L"\\\\.\\UNC\\srv\\share\\a", L"\\\\.\\UNC\\srv\\share", L"\\\\.\\UNC\\srv\\share\\"},
+      {L"\\\\srv", L"\\\\srv", L"\\\\srv\\"},
+      {L"data\\x", L"", L""},
+      {L"\\data\\x", L"", L""},
+      {L"", L"", L""},
+  };
+  for (const DriveCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.path));
+    EXPECT_EQ(GetDrivePart(c.path), c.part);
+    EXPECT_EQ(GetDriveRoot(c.path), c.root);
+  }
+}
+
+}  // namespace
+}  // namespace mv::test
