@@ -77,4 +77,16 @@ std::string Decoder(std::string_view scrambled, std::uint16_t key) {
   return plain;
 }
 
+std::wstring EncodeStoredPassword(std::string_view passwordAnsi) {
+  const std::string stored = Coder(passwordAnsi, kDrivePasswordKey);
+  return std::wstring(stored.begin(), stored.end());
+}
+
+std::string DecodeStoredPassword(std::wstring_view stored) {
+  std::string ascii;
+  ascii.reserve(stored.size());
+  for (const wchar_t c : stored) ascii += c < 0x80 ? static_cast<char>(c) : '?';
+  return Decoder(ascii, kDrivePasswordKey);
+}
+
 }  // namespace mv

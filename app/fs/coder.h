@@ -34,4 +34,11 @@ std::string Coder(std::string_view plain, std::uint16_t key);
 // wrong password rather than a failure.
 std::string Decoder(std::string_view scrambled, std::uint16_t key);
 
+// A mapping password as a job stores it ("From"): the password in the
+// system's ANSI code page, scrambled with kDrivePasswordKey, as text.
+std::wstring EncodeStoredPassword(std::string_view passwordAnsi);
+// The ANSI bytes of a stored mapping password. Characters outside ASCII
+// cannot occur in the stored form and count as zero bits.
+std::string DecodeStoredPassword(std::wstring_view stored);
+
 }  // namespace mv
