@@ -26,6 +26,11 @@ struct RunState {
   std::uint64_t TransferredStart = 0;  // tick at the start of the current chunk
   std::int64_t TransferredKB = 0;
 
+  // Digests of the file just copied (source) and of its copy (destination),
+  // compared by the verification; the copy clears both when it starts.
+  std::wstring SyncFile1Hash;
+  std::wstring SyncFile2Hash;
+
   // The run's report list and summary list.
   std::vector<std::wstring> ErrorFiles;
   std::vector<std::wstring> MailReport;

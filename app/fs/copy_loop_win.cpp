@@ -1,0 +1,67 @@
+#include "app/fs/copy_loop_win.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "app/fs/digest_win.h"
+#include "app/fs/transfer_rate.h"
+#include "app/fs/transfer_rate_win.h"
+#include "common/sync_error_win.h"
+
+namespace mv {
+
+namespace {
+
+int ClampToInt(std::int64_t value) { return static_cast<int>(std::min<std::int64_t>(value, INT_MAX)); }
+
+// Progress and rate, then messages, when more than 75 ms passed since the last time.
+void ShowProgressWhenDue(MessagePump& pump, std::int64_t chunks, int maximum) {
+  RunState& run = pump.State();
+  if (pump.Time().TickMs() - run.LastTick <= kPumpIntervalMs) return;
+  RunView& view = pump.View();
+  if (view.IsMainWindowVisible()) {
+    view.SetItemProgress(ClampToInt(chunks), maximum);
+    if (run.TransferredTime > kTransferRateMinTimeMs)
+      view.SetTransferRateText(TransferRateText(run.TransferredKB, run.TransferredTime));
+  }
+  pump.PumpNow();
+}
+
+}  // namespace
+
+CopyLoopEnd RunCopyLoop(CopyLoopFiles files, std::span<std::uint8_t> buffer, std::int64_t sourceSizeBytes,
+                        HashContext* digest, CopyIo& io, MessagePump& pump, std::int64_t& bytesWritten,
+                        TSyncError& err) {
+  RunState& run = pump.State();
+  Clock& clock = pump.Time();
+  const int maximum = ClampToInt(sourceSizeBytes / static_cast<std::int64_t>(buffer.size()));
+  pump.View().SetItemProgress(0, maximum);
+  std::int64_t chunks = 0;
+  for (;;) {
+    pump.WaitWhilePaused();
+    run.TransferredStart = clock.TickMs();
+    DWORD read = 0;
+    if (!io.Read(files.source, buffer.data(), static_cast<DWORD>(buffer.size()), read)) {
+      const bool locked = GetLastError() == ERROR_LOCK_VIOLATION;
+      SetSyncError(L"FileRead", err);
+      return locked ? CopyLoopEnd::LockViolation : CopyLoopEnd::ReadFailed;
+    }
+    if (read == 0) break;
+    if (digest) HashUpdate(digest, buffer.data(), read);
+    DWORD written = 0;
+    const bool wrote = io.Write(files.destination, buffer.data(), read, written);
+    run.TransferredTime += clock.TickMs() - run.TransferredStart;
+    run.TransferredKB += std::llround(written / 1024.0);
+    bytesWritten += written;
+    if (!wrote || written < read) {
+      SetSyncError(L"FileWrite", err);
+      return CopyLoopEnd::WriteFailed;
+    }
+    ShowProgressWhenDue(pump, ++chunks, maximum);
+  }
+  if (pump.View().IsMainWindowVisible()) pump.View().SetItemProgress(maximum, maximum);
+  return CopyLoopEnd::Complete;
+}
+
+}  // namespace mv

@@ -1,0 +1,37 @@
+#pragma once
+// The read/write loop of a file copy: one buffer reused for every chunk,
+// pause between chunks, the digest fed from the same buffer, progress and
+// transfer rate shown at most every 75 ms.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+
+#include "app/fs/copy_io_win.h"
+#include "app/fs/digest.h"
+#include "app/run/message_pump.h"
+#include "common/sync_error.h"
+
+namespace mv {
+
+enum class CopyLoopEnd {
+  Complete,       // a read returned 0 bytes
+  ReadFailed,     // err holds "FileRead"
+  LockViolation,  // a read failed with ERROR_LOCK_VIOLATION; err holds "FileRead"
+  WriteFailed,    // fewer bytes written than read; err holds "FileWrite"
+};
+
+struct CopyLoopFiles {
+  HANDLE source;
+  HANDLE destination;
+};
+
+// Copies from source to destination until a read returns nothing, counting
+// the bytes written into bytesWritten. digest may be null (nothing computed).
+// Cancel does not stop the loop; it only ends a pause.
+CopyLoopEnd RunCopyLoop(CopyLoopFiles files, std::span<std::uint8_t> buffer, std::int64_t sourceSizeBytes,
+                        HashContext* digest, CopyIo& io, MessagePump& pump, std::int64_t& bytesWritten,
+                        TSyncError& err);
+
+}  // namespace mv

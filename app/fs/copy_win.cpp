@@ -1,0 +1,178 @@
+#include "app/fs/copy_win.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/fs/copy_loop_win.h"
+#include "app/fs/copy_security_win.h"
+#include "app/fs/copy_source_win.h"
+#include "app/fs/copy_target_win.h"
+#include "app/fs/digest_win.h"
+#include "app/fs/path_system_win.h"
+#include "common/scope_guard.h"
+#include "common/sync_error_win.h"
+
+namespace mv {
+
+namespace {
+
+constexpr std::int32_t kMinBuffersizeKB = 32;
+constexpr std::int32_t kMaxBuffersizeKB = 65536;
+
+enum class AttemptEnd {
+  Succeeded,
+  SourceNotOpened,  // nothing was touched; no second attempt
+  Failed,
+  LockFailed,       // a read met a byte-range lock: the snapshot may serve a second attempt
+};
+
+enum class AttemptNumber { First, Second };
+
+// One attempt's source: the open handle and the path it was opened from
+// (the live source or its place in the snapshot).
+struct OpenedSource {
+  UniqueFileHandle handle;
+  std::wstring path;
+  FileTimes times;
+  std::int64_t sizeBytes = 0;
+};
+
+void WarnPath(RunState& run, const LangStrings& strings, int before, const std::wstring& path, int after) {
+  run.RecordWarning(strings.Str(before) + path + strings.Str(after));
+}
+
+// Steps of opening the source, with the shadow-copy fallback. False with
+// "CreateFileRead" in err when no path could be opened.
+bool OpenSource(const std::wstring& liveSource, AttemptNumber attempt, FileCopyContext& ctx, OpenedSource& source,
+                TSyncError& err) {
+  DWORD error = 0;
+  source.path = liveSource;
+  source.handle = OpenCopySource(liveSource, error);
+  if ((!source.handle || attempt == AttemptNumber::Second) && ctx.options.VSSEnabled && PathExists(liveSource)) {
+    const std::wstring snapshotPath = SnapshotSourcePath(liveSource, ctx.shadow, ctx.connector);
+    if (!snapshotPath.empty()) {
+      source.path = snapshotPath;
+      source.handle = OpenCopySource(snapshotPath, error);
+    }
+  }
+  if (source.handle) return true;
+  SetSyncErrorCode(L"CreateFileRead", error, err);
+  return false;
+}
+
+bool ReadSourceFacts(OpenedSource& source, FileCopyResult& result) {
+  if (!ReadFileTimes(source.handle.Get(), source.times)) {
+    SetSyncError(L"GetFileTime", result.LastError);
+    return false;
+  }
+  result.SourceFileDateTime = FileTimeToLocalOleDate(source.times.lastWrite);
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(source.handle.Get(), &size)) {
+    SetSyncError(L"GetFileSizeEx", result.LastError);
+    return false;
+  }
+  source.sizeBytes = size.QuadPart;
+  return true;
+}
+
+// Sizes the file to its final length in one piece; skipped when the seek fails.
+void PreAllocate(HANDLE file, std::int64_t sizeBytes) {
+  if (sizeBytes <= 0) return;
+  LARGE_INTEGER end{}, start{};
+  end.QuadPart = sizeBytes;
+  if (!SetFilePointerEx(file, end, nullptr, FILE_BEGIN)) return;
+  SetEndOfFile(file);
+  SetFilePointerEx(file, start, nullptr, FILE_BEGIN);
+}
+
+// The live source's attribute word; the opened file's when the live path
+// cannot be read (its snapshot stands in for it).
+DWORD SourceAttributes(const std::wstring& liveSource, HANDLE opened) {
+  const DWORD live = GetFileAttributesW(liveSource.c_str());
+  if (live != INVALID_FILE_ATTRIBUTES) return live;
+  BY_HANDLE_FILE_INFORMATION info{};
+  return GetFileInformationByHandle(opened, &info) ? info.dwFileAttributes : FILE_ATTRIBUTE_NORMAL;
+}
+
+// Times, attributes and the replacement of the destination, then the live
+// source's archive bit. False (with err) when the copy cannot be completed.
+bool FinishTarget(const FileCopyRequest& request, FileCopyContext& ctx, const OpenedSource& source,
+                  DWORD sourceAttributes, TempTarget& temp, TSyncError& err) {
+  if (!WriteFileTimes(temp.handle.Get(), source.times)) {
+    SetSyncError(L"SetFileTime", err);
+    return false;
+  }
+  temp.handle.Reset();
+  RunState& run = ctx.pump.State();
+  const DWORD targetAttributes =
+      request.DeleteArchivBit ? sourceAttributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE) : sourceAttributes;
+  const bool attributesSet = SetFileAttributesW(temp.path.c_str(), targetAttributes) != FALSE;
+  if (!ReplaceTarget(temp.path, request.Destination, err)) return false;
+  temp.path.clear();
+  if (request.DeleteArchivBit && !SetFileAttributesW(request.Source.c_str(), targetAttributes))
+    WarnPath(run, ctx.strings, 281, request.Source, 236);
+  if (!attributesSet) WarnPath(run, ctx.strings, 281, request.Destination, 236);
+  return true;
+}
+
+void CopyRightsAndStreams(const FileCopyRequest& request, FileCopyContext& ctx, const OpenedSource& source) {
+  RunState& run = ctx.pump.State();
+  if (!CopyFileSecurity(request.Source, request.Destination)) WarnPath(run, ctx.strings, 235, request.Destination, 236);
+  if (!CopyFileStreams(source.path, request.Destination, source.times, CopyChunkBytes(ctx.options.Buffersize)))
+    WarnPath(run, ctx.strings, 268, request.Destination, 269);
+}
+
+AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, AttemptNumber attempt,
+                      FileCopyResult& result) {
+  RunState& run = ctx.pump.State();
+  run.SyncFile1Hash.clear();
+  run.SyncFile2Hash.clear();
+  result.TransferredData = 0;
+  std::vector<std::uint8_t> buffer(CopyChunkBytes(ctx.options.Buffersize));
+
+  OpenedSource source;
+  if (!OpenSource(request.Source, attempt, ctx, source, result.LastError)) return AttemptEnd::SourceNotOpened;
+  if (!ReadSourceFacts(source, result)) return AttemptEnd::Failed;
+
+  CreateFolderPath(ParentFolder(request.Destination));
+  ctx.pump.Pump();
+  TempTarget temp = CreateTempTarget(request.Destination, result.LastError);
+  if (!temp.handle) return AttemptEnd::Failed;
+  ScopeGuard discard([&temp] { DiscardTempTarget(temp); });
+  PreAllocate(temp.handle.Get(), source.sizeBytes);
+
+  HashContext digest;
+  const bool digesting = request.CreateCRC && source.sizeBytes > 0 && HashInit(&digest, request.HashToUse) == kHashOk;
+  const DWORD sourceAttributes = SourceAttributes(request.Source, source.handle.Get());
+  std::int64_t written = 0;
+  const CopyLoopEnd loop = RunCopyLoop({source.handle.Get(), temp.handle.Get()}, buffer, source.sizeBytes,
+                                       digesting ? &digest : nullptr, ctx.io, ctx.pump, written, result.LastError);
+  result.TransferredData = written;
+  if (digesting) HashFinal(&digest, result.SourceFileHash);
+  SetEndOfFile(temp.handle.Get());
+
+  if (loop == CopyLoopEnd::LockViolation) return AttemptEnd::LockFailed;
+  if (loop != CopyLoopEnd::Complete) return AttemptEnd::Failed;
+  if (!FinishTarget(request, ctx, source, sourceAttributes, temp, result.LastError)) return AttemptEnd::Failed;
+  source.handle.Reset();
+  if (request.CopyRights) CopyRightsAndStreams(request, ctx, source);
+  return AttemptEnd::Succeeded;
+}
+
+}  // namespace
+
+std::uint32_t CopyChunkBytes(std::int32_t buffersizeKB) {
+  return static_cast<std::uint32_t>(std::clamp(buffersizeKB, kMinBuffersizeKB, kMaxBuffersizeKB)) * 1024u;
+}
+
+bool SynchronizeFile(const FileCopyRequest& request, FileCopyContext& ctx, FileCopyResult& result) {
+  result = {};
+  const AttemptEnd first = RunAttempt(request, ctx, AttemptNumber::First, result);
+  if (first == AttemptEnd::Succeeded) return true;
+  if (first != AttemptEnd::LockFailed || !ctx.options.VSSEnabled) return false;
+  result.SourceFileHash.clear();
+  result.LastError.Reset();
+  return RunAttempt(request, ctx, AttemptNumber::Second, result) == AttemptEnd::Succeeded;
+}
+
+}  // namespace mv

@@ -1,0 +1,62 @@
+#pragma once
+// SynchronizeFile: copies one file with its own read/write loop, showing
+// progress and the transfer rate, computing the source digest on the way,
+// carrying time stamps and attributes over and, on request, rights and
+// alternate data streams. A source that another program holds is read from
+// a shadow copy of its drive when the options allow it.
+//
+// The data go to a temporary file beside the destination, which replaces the
+// destination only when data, time stamps and attributes are complete: a
+// failed copy leaves an existing destination exactly as it was and no new
+// file behind.
+
+#include <cstdint>
+#include <string>
+
+#include "app/fs/copy_io_win.h"
+#include "app/fs/digest.h"
+#include "app/fs/shadow_copy_state.h"
+#include "app/run/message_pump.h"
+#include "app/shell/program_options.h"
+#include "common/language.h"
+#include "common/sync_error.h"
+
+namespace mv {
+
+struct FileCopyRequest {
+  std::wstring Source;            // full path of the file to read
+  std::wstring Destination;       // full path to write
+  bool DeleteArchivBit = false;   // clear the archive attribute on both files after success
+  bool CopyRights = false;        // also copy the security descriptor and the alternate data streams
+  bool CreateCRC = false;         // compute the source digest while copying
+  std::uint32_t HashToUse = kHashCrc32;
+};
+
+struct FileCopyResult {
+  std::int64_t TransferredData = 0;  // bytes written by the last attempt
+  double SourceFileDateTime = 0;     // source's last-write time, local, as an OLE date
+  std::wstring SourceFileHash;       // digest of the bytes read (empty when none was computed)
+  TSyncError LastError;              // why the copy failed
+};
+
+// What a copy uses of the run. The run state (pause, cancel, counters,
+// warning lists) is the pump's.
+struct FileCopyContext {
+  MessagePump& pump;
+  const TProgramOptions& options;     // Buffersize, VSSEnabled
+  ShadowCopyState& shadow;
+  ShadowCopyConnector& connector;
+  const LangStrings& strings;         // warning texts
+  CopyIo& io = SystemCopyIo();
+};
+
+// True when the destination holds a complete copy with the source's time
+// stamps. On false, result.LastError says why; the destination is as before.
+// Attribute, rights and stream failures only add warning lines.
+bool SynchronizeFile(const FileCopyRequest& request, FileCopyContext& ctx, FileCopyResult& result);
+
+// The copy buffer in bytes for the option Buffersize (KB), held to the
+// option's range of 32 KB to 65,536 KB.
+std::uint32_t CopyChunkBytes(std::int32_t buffersizeKB);
+
+}  // namespace mv

@@ -1,0 +1,72 @@
+#include "app/fs/digest.h"
+
+#include <array>
+
+namespace mv {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t n = 0; n < 256; ++n) {
+    std::uint32_t c = n;
+    for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    table[n] = c;
+  }
+  return table;
+}
+
+constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+constexpr wchar_t kUpperDigits[] = L"0123456789ABCDEF";
+constexpr wchar_t kLowerDigits[] = L"0123456789abcdef";
+
+}  // namespace
+
+std::uint32_t HashKindForVerificationMethod(std::int32_t verificationMethod) {
+  switch (verificationMethod) {
+    case 1: return kHashSha512;
+    case 2: return kHashSha1;
+    case 3: return kHashSha256;
+    default: return kHashCrc32;
+  }
+}
+
+std::uint32_t TableCrc32(std::uint32_t crcSoFar, const std::uint8_t* data, std::size_t length) {
+  // The register holds the inverted CRC; chaining undoes the final inversion.
+  std::uint32_t c = ~crcSoFar;
+  for (std::size_t i = 0; i < length; ++i) c = kCrcTable[(c ^ data[i]) & 0xFFu] ^ (c >> 8);
+  return ~c;
+}
+
+void Crc32State::Update(std::span<const std::uint8_t> data) {
+  if (!data.empty()) crc_ = step_(crc_, data.data(), data.size());
+}
+
+std::wstring Crc32State::FinalText() { return Crc32Text(crc_); }
+
+std::wstring Crc32Text(std::uint32_t crc) {
+  std::wstring text(8, L'0');
+  for (int i = 7; i >= 0; --i, crc >>= 4) text[static_cast<std::size_t>(i)] = kUpperDigits[crc & 0xFu];
+  return text;
+}
+
+std::wstring LowerHexText(std::span<const std::uint8_t> bytes) {
+  std::wstring text;
+  text.reserve(bytes.size() * 2);
+  for (std::uint8_t b : bytes) {
+    text += kLowerDigits[b >> 4];
+    text += kLowerDigits[b & 0xFu];
+  }
+  return text;
+}
+
+std::optional<std::size_t> ShaDigestBytes(std::uint32_t kind) {
+  switch (kind) {
+    case kHashSha1: return 20;
+    case kHashSha256: return 32;
+    case kHashSha512: return 64;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace mv

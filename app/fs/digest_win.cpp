@@ -1,0 +1,188 @@
+#include "app/fs/digest_win.h"
+
+#include <windows.h>
+#include <bcrypt.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "common/win_handles.h"
+
+namespace mv {
+
+namespace {
+
+using RtlComputeCrc32Fn = DWORD(WINAPI*)(DWORD initial, const BYTE* data, INT length);
+
+RtlComputeCrc32Fn LoadRtlComputeCrc32() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  if (!ntdll) return nullptr;
+  return reinterpret_cast<RtlComputeCrc32Fn>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlComputeCrc32")));
+}
+
+RtlComputeCrc32Fn g_rtlComputeCrc32 = LoadRtlComputeCrc32();
+
+std::uint32_t RtlCrc32Step(std::uint32_t crcSoFar, const std::uint8_t* data, std::size_t length) {
+  while (length > 0) {
+    const INT part = static_cast<INT>(std::min<std::size_t>(length, INT_MAX));
+    crcSoFar = g_rtlComputeCrc32(crcSoFar, data, part);
+    data += part;
+    length -= static_cast<std::size_t>(part);
+  }
+  return crcSoFar;
+}
+
+// One provider per SHA kind for the whole process; null when the system has none.
+BCRYPT_ALG_HANDLE ShaProvider(std::uint32_t kind) {
+  auto open = [](const wchar_t* name) {
+    BCRYPT_ALG_HANDLE alg = nullptr;
+    return BCryptOpenAlgorithmProvider(&alg, name, nullptr, 0) == 0 ? alg : nullptr;
+  };
+  static const BCRYPT_ALG_HANDLE sha1 = open(BCRYPT_SHA1_ALGORITHM);
+  static const BCRYPT_ALG_HANDLE sha256 = open(BCRYPT_SHA256_ALGORITHM);
+  static const BCRYPT_ALG_HANDLE sha512 = open(BCRYPT_SHA512_ALGORITHM);
+  switch (kind) {
+    case kHashSha1: return sha1;
+    case kHashSha256: return sha256;
+    case kHashSha512: return sha512;
+    default: return nullptr;
+  }
+}
+
+class ShaState final : public HashState {
+ public:
+  ShaState(BCRYPT_HASH_HANDLE hash, std::size_t digestBytes) : hash_(hash), digestBytes_(digestBytes) {}
+  ShaState(const ShaState&) = delete;
+  ShaState& operator=(const ShaState&) = delete;
+  ~ShaState() override { BCryptDestroyHash(hash_); }
+
+  void Update(std::span<const std::uint8_t> data) override {
+    while (!data.empty()) {
+      const ULONG part = static_cast<ULONG>(std::min<std::size_t>(data.size(), ULONG_MAX));
+      BCryptHashData(hash_, const_cast<PUCHAR>(data.data()), part, 0);
+      data = data.subspan(part);
+    }
+  }
+  std::wstring FinalText() override {
+    std::vector<std::uint8_t> digest(digestBytes_);
+    if (BCryptFinishHash(hash_, digest.data(), static_cast<ULONG>(digest.size()), 0) != 0) return {};
+    return LowerHexText(digest);
+  }
+
+ private:
+  BCRYPT_HASH_HANDLE hash_;
+  std::size_t digestBytes_;
+};
+
+std::unique_ptr<HashState> MakeShaState(std::uint32_t kind) {
+  const auto digestBytes = ShaDigestBytes(kind);
+  const BCRYPT_ALG_HANDLE provider = ShaProvider(kind);
+  if (!digestBytes || !provider) return nullptr;
+  BCRYPT_HASH_HANDLE hash = nullptr;
+  if (BCryptCreateHash(provider, &hash, nullptr, 0, nullptr, 0, 0) != 0) return nullptr;
+  return std::make_unique<ShaState>(hash, *digestBytes);
+}
+
+// The file's size when it can be opened read-only with everything shared.
+std::optional<std::int64_t> ReadableFileSize(const std::wstring& fileName) {
+  UniqueFileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.Get(), &size)) return std::nullopt;
+  return size.QuadPart;
+}
+
+}  // namespace
+
+ChainedCrc32 SystemCrc32Step() { return g_rtlComputeCrc32 ? &RtlCrc32Step : &TableCrc32; }
+
+int HashInit(HashContext* ctx, std::uint32_t kind) {
+  if (!ctx) return kHashNoContext;
+  ctx->state.reset();
+  ctx->kind = kind;
+  if (kind == kHashCrc32) {
+    ctx->state = std::make_unique<Crc32State>(SystemCrc32Step());
+  } else {
+    ctx->state = MakeShaState(kind);
+  }
+  return ctx->state ? kHashOk : kHashUnsupportedKind;
+}
+
+int HashUpdate(HashContext* ctx, const void* data, std::size_t length) {
+  if (!ctx) return kHashNoContext;
+  if (!ctx->state) return kHashNotStarted;
+  ctx->state->Update({static_cast<const std::uint8_t*>(data), length});
+  return kHashOk;
+}
+
+int HashFinal(HashContext* ctx, std::wstring& text) {
+  if (!ctx) return kHashNoContext;
+  if (!ctx->state) return kHashNotStarted;
+  text = ctx->state->FinalText();
+  ctx->state.reset();
+  return kHashOk;
+}
+
+bool HashFileRange(HashContext* ctx, const std::wstring& fileName, std::int64_t from, std::int64_t to,
+                   MessagePump& pump) {
+  UniqueFileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  LARGE_INTEGER start{};
+  start.QuadPart = from;
+  if (from >= to || !SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN)) return false;
+
+  constexpr DWORD kBufferBytes = 4 * 1024 * 1024;
+  std::vector<std::uint8_t> buffer(kBufferBytes);
+  RunState& run = pump.State();
+  pump.View().SetItemProgress(0, 100);
+  pump.PumpNow();
+  const double rangeBytes = static_cast<double>(to - from);
+  std::int64_t remaining = to - from;
+  while (remaining > 0) {
+    if (run.CancelSynchronisation) return false;
+    pump.WaitWhilePaused();
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min<std::int64_t>(remaining, kBufferBytes));
+    if (!ReadFile(file.Get(), buffer.data(), want, &got, nullptr)) return false;
+    if (got == 0) break;
+    HashUpdate(ctx, buffer.data(), got);
+    remaining -= got;
+    if (pump.Time().TickMs() - run.LastTick > kPumpIntervalMs) {
+      if (pump.View().IsMainWindowVisible()) {
+        const int done = 100 - static_cast<int>(std::lround(static_cast<double>(remaining) * 100.0 / rangeBytes));
+        pump.View().SetItemProgress(done, 100);
+      }
+      pump.PumpNow();
+    }
+  }
+  return true;
+}
+
+int GetFileHash(std::uint32_t kind, const std::wstring& fileName, std::wstring& text, MessagePump& pump) {
+  text.clear();
+  const auto size = ReadableFileSize(fileName);
+  if (!size) {
+    text = kFileHashErrorText;
+    return kFileHashNotReadable;
+  }
+  if (*size == 0) {
+    text = kEmptyFileHashText;
+    return kHashOk;
+  }
+  HashContext ctx;
+  if (const int init = HashInit(&ctx, kind); init != kHashOk) {
+    text = kFileHashErrorText;
+    return init;
+  }
+  if (!HashFileRange(&ctx, fileName, 0, *size, pump)) {
+    text = kFileHashErrorText;
+    return kFileHashReadFailed;
+  }
+  HashFinal(&ctx, text);
+  return kHashOk;
+}
+
+}  // namespace mv
