@@ -1,0 +1,161 @@
+#include "app/fs/scan.h"
+
+namespace mv {
+
+namespace {
+
+constexpr std::uint32_t kTransientRetryDelayMs = 1000;
+
+bool IsDotName(std::wstring_view name) { return name.empty() || name == L"." || name == L".."; }
+
+// One level of the scan: one folder, its two passes, and the descent.
+class FolderScan {
+ public:
+  FolderScan(const ScanRequest& request, ScanFileSystem& fs, MessagePump& pump, const LangStrings& strings)
+      : request_(request), fs_(fs), pump_(pump), strings_(strings) {}
+
+  void Scan(const std::wstring& folder) {
+    const std::wstring pattern = folder + L"*.*";
+    ShowProgress(folder);
+    auto files = OpenStep(pattern, FindSearch::NameMatch, folder);
+    if (!files || !ListEntries(*files, folder)) return;
+    files.reset();  // one enumeration at a time: the first closes before the second opens
+    if (request_.SubDirs == SubFolders::Include && !Cancelled()) Descend(pattern, folder);
+  }
+
+ private:
+  bool Cancelled() const { return pump_.State().CancelSynchronisation; }
+
+  void ShowProgress(const std::wstring& folder) {
+    RunView& view = pump_.View();
+    view.SetActionText(view.FitPathToActionLabel(folder, 150) + strings_.Str(19));
+    pump_.Pump();
+  }
+
+  bool SkipsLink(std::uint32_t attributes) const {
+    return (attributes & kAttributeReparsePoint) && request_.links == LinkHandling::Skip;
+  }
+
+  // First pass: files and folder keys. False when cancelled (no descent then).
+  bool ListEntries(FolderEnumeration& files, const std::wstring& folder) {
+    do {
+      if (Cancelled()) return false;
+      const FoundItem& item = files.Current();
+      if (!SkipsLink(item.attributes) && !IsDotName(item.name)) {
+        path_.assign(folder).append(item.name);
+        if (item.attributes & kAttributeDirectory) {
+          if (request_.SubDirs == SubFolders::Include) RecordFolder(item);
+        } else {
+          RecordFile(item);
+        }
+      }
+      pump_.Pump();
+    } while (NextStep(files, folder));
+    return true;
+  }
+
+  // Second pass: enters every subfolder that passes the exclude masks.
+  void Descend(const std::wstring& pattern, const std::wstring& folder) {
+    auto folders = OpenStep(pattern, FindSearch::LimitToDirectories, folder);
+    if (!folders) return;
+    do {
+      if (Cancelled()) return;
+      const FoundItem& item = folders->Current();
+      if ((item.attributes & kAttributeDirectory) && !IsDotName(item.name) && !SkipsLink(item.attributes)) {
+        std::wstring subfolder = folder;
+        subfolder.append(item.name).push_back(L'\\');
+        if (!IsFiltered(subfolder, request_.filters, FilterItem::Folder, IncludeCheck::Skip)) Scan(subfolder);
+      }
+      pump_.Pump();
+    } while (NextStep(*folders, folder));
+  }
+
+  std::wstring_view KeyOf(const std::wstring& fullPath) const {
+    const std::size_t start = request_.StartPos > 0 ? request_.StartPos - 1 : 0;
+    return start < fullPath.size() ? std::wstring_view(fullPath).substr(start) : std::wstring_view();
+  }
+
+  void RecordFile(const FoundItem& item) {
+    if (IsFiltered(path_, request_.filters, FilterItem::File, IncludeCheck::Check)) return;
+    request_.SyncFilesCount += 1.0;
+    const std::wstring_view key = KeyOf(path_);
+    if (request_.SyncFolderNumber == ScanMode::NamesOnly) {
+      request_.fileList.Add(key);
+      return;
+    }
+    FileFacts facts{item.size, item.attributes, -1.0};
+    if (const auto date = fs_.LocalDate(item.lastWriteTime)) {
+      facts.date = *date;
+    } else {
+      facts = fs_.ReadFileFacts(path_);
+    }
+    SetFileSide(request_.fileList.Add(key).entry, request_.SyncFolderNumber, facts);
+  }
+
+  void RecordFolder(const FoundItem& item) {
+    path_.push_back(L'\\');
+    if (IsFiltered(path_, request_.filters, FilterItem::Folder, IncludeCheck::Check)) return;
+    const std::wstring_view key = KeyOf(path_);
+    if (request_.SyncFolderNumber == ScanMode::NamesOnly) {
+      request_.dirList.Add(key);
+      return;
+    }
+    const auto date = fs_.LocalDate(item.lastAccessTime);
+    const double lastAccess = date ? *date : fs_.ReadDirLastAccessDate(path_);
+    SetDirSide(request_.dirList.Add(key).entry, request_.SyncFolderNumber, lastAccess);
+  }
+
+  // Opens an enumeration, retrying once after a transient failure. Nothing
+  // when the pass cannot start (the failure is handled).
+  std::unique_ptr<FolderEnumeration> OpenStep(const std::wstring& pattern, FindSearch search, const std::wstring& folder) {
+    std::uint32_t code = 0;
+    auto enumeration = fs_.Open(pattern, search, code);
+    if (!enumeration && ClassifyScanError(code) == ScanErrorKind::Transient) {
+      pump_.PumpedSleep(kTransientRetryDelayMs);
+      enumeration = fs_.Open(pattern, search, code);
+    }
+    if (!enumeration) Fail(L"FindFirstFileEx", code, folder);
+    return enumeration;
+  }
+
+  // Fetches the next entry, retrying once after a transient failure. False
+  // when the pass ends, normally or by a handled failure.
+  bool NextStep(FolderEnumeration& enumeration, const std::wstring& folder) {
+    std::uint32_t code = enumeration.Next();
+    if (code != 0 && ClassifyScanError(code) == ScanErrorKind::Transient) {
+      pump_.PumpedSleep(kTransientRetryDelayMs);
+      code = enumeration.Next();
+    }
+    if (code == 0) return true;
+    if (code != kErrorNoMoreFiles) Fail(L"FindNextFile", code, folder);
+    return false;
+  }
+
+  // A step that failed for good: ends the scan (transient), ends the pass
+  // silently (access) or with a warning line (anything else).
+  void Fail(const wchar_t* api, std::uint32_t code, const std::wstring& folder) {
+    const ScanErrorKind kind = ClassifyScanError(code);
+    if (kind == ScanErrorKind::Skipped) return;
+    const TSyncError error{api, code, fs_.ErrorMessage(code)};
+    std::wstring line = ScanWarningLine(strings_, folder, error);
+    if (kind == ScanErrorKind::Transient) throw ScanNetworkFailure(std::move(line), error);
+    if (request_.ErrorFiles) request_.ErrorFiles->push_back(line);
+    if (request_.MailReport) request_.MailReport->push_back(line);
+    pump_.State().WarningsEx = true;
+  }
+
+  const ScanRequest& request_;
+  ScanFileSystem& fs_;
+  MessagePump& pump_;
+  const LangStrings& strings_;
+  std::wstring path_;  // the full path of the entry in hand, reused for every entry
+};
+
+}  // namespace
+
+void GetSyncFiles(const std::wstring& SyncFolder, const ScanRequest& request, ScanFileSystem& fileSystem,
+                  MessagePump& pump, const LangStrings& strings) {
+  FolderScan(request, fileSystem, pump, strings).Scan(SyncFolder);
+}
+
+}  // namespace mv
