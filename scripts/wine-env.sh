@@ -8,6 +8,9 @@ export WINEPREFIX=${MV_WINEPREFIX:-$mv_repo/${MV_BUILD_DIR:-build}/win/wineprefi
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+# Wine keeps its desktop data and the recycle bin (the XDG trash) here, beside
+# the prefix instead of in the user's home.
+export XDG_DATA_HOME=$WINEPREFIX-xdg-data
 if [ -n "${MV_WINE_DISPLAY:-}" ]; then
   export DISPLAY=$MV_WINE_DISPLAY
 else
