@@ -1,0 +1,135 @@
+#include "app/run/report_files_win.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "common/path_text.h"
+#include "common/scope_guard.h"
+#include "common/sync_error_win.h"
+
+namespace mv {
+namespace {
+
+constexpr int kCheckingReportsText = 238;
+constexpr int kDeletingReportsText = 237;
+
+std::string Encode(const std::wstring& text, UINT codePage) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int bytes = WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(codePage, 0, text.data(), size, out.data(), bytes, nullptr, nullptr);
+  return out;
+}
+
+std::string EncodeLines(const std::vector<std::wstring>& lines, TextFileEncoding encoding) {
+  std::wstring text;
+  for (const std::wstring& line : lines) text += line + L"\r\n";
+  if (encoding == TextFileEncoding::Ansi) return Encode(text, CP_ACP);
+  return "\xEF\xBB\xBF" + Encode(text, CP_UTF8);
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+    done += written;
+  }
+  return true;
+}
+
+bool WriteTemporaryFile(const std::wstring& tempPath, const std::string& bytes, TSyncError& err) {
+  UniqueFileHandle file(CreateFileW(tempPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) {
+    SetSyncError(L"CreateFile", err);
+    return false;
+  }
+  if (!WriteAll(file.Get(), bytes)) {
+    SetSyncError(L"WriteFile", err);
+    return false;
+  }
+  if (!FlushFileBuffers(file.Get())) {
+    SetSyncError(L"FlushFileBuffers", err);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteLinesReplacing(const std::wstring& path, const std::vector<std::wstring>& lines, TextFileEncoding encoding,
+                         TSyncError& err) {
+  // Beside the target, so the final move stays on one volume.
+  const std::wstring tempPath = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+  ScopeGuard removeTemp([&] { DeleteFileW(tempPath.c_str()); });
+  if (!WriteTemporaryFile(tempPath, EncodeLines(lines, encoding), err)) return false;
+  if (!MoveFileExW(tempPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    SetSyncError(L"MoveFileEx", err);
+    return false;
+  }
+  removeTemp.Dismiss();
+  return true;
+}
+
+bool CreateFolderWithParents(const std::wstring& folder, TSyncError& err) {
+  std::wstring path = folder;
+  while (!path.empty() && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
+  if (path.empty()) return false;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return true;
+    SetSyncErrorCode(L"CreateDirectory", ERROR_ALREADY_EXISTS, err);
+    return false;
+  }
+  const std::size_t slash = path.find_last_of(L"\\/");
+  if (slash != std::wstring::npos && slash > 0 && !CreateFolderWithParents(path.substr(0, slash), err)) return false;
+  if (CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return true;
+  SetSyncError(L"CreateDirectory", err);
+  return false;
+}
+
+bool AppendedLogFile::Open() {
+  file_.Reset(CreateFileW(path_.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file_.Valid();
+}
+
+void AppendedLogFile::Write(const std::wstring& line) {
+  if (file_) WriteAll(file_.Get(), EncodeLines({line}, TextFileEncoding::Ansi));
+}
+
+void AppendedLogFile::Close() { file_.Reset(); }
+
+std::vector<StoredReport> ListStoredReports(const std::wstring& reportsDir, MessagePump& pump) {
+  const std::wstring folder = WithTrailingBackslash(reportsDir);
+  std::vector<StoredReport> reports;
+  WIN32_FIND_DATAW data{};
+  UniqueFindHandle find(FindFirstFileExW((folder + L"*.srf").c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                         nullptr, FIND_FIRST_EX_LARGE_FETCH));
+  if (!find) return reports;
+  do {
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    FILETIME local{};
+    WORD dosDate = 0, dosTime = 0;
+    FileTimeToLocalFileTime(&data.ftLastWriteTime, &local);
+    FileTimeToDosDateTime(&local, &dosDate, &dosTime);
+    reports.push_back({folder + data.cFileName, (static_cast<std::uint32_t>(dosDate) << 16) | dosTime});
+    pump.Pump();
+  } while (FindNextFileW(find.Get(), &data));
+  return reports;
+}
+
+void ManageReports(const std::wstring& reportsDir, int reportsCount, MessagePump& pump, const LangStrings& strings) {
+  pump.View().SetActionText(strings.Str(kCheckingReportsText));
+  pump.PumpNow();
+  const std::vector<std::wstring> doomed = ReportsToDelete(ListStoredReports(reportsDir, pump), reportsCount);
+  if (doomed.empty()) return;
+  pump.View().SetActionText(strings.Str(kDeletingReportsText));
+  for (const std::wstring& path : doomed) DeleteFileW(path.c_str());
+}
+
+}  // namespace mv

@@ -1,0 +1,72 @@
+#include "app/run/report_step_win.h"
+
+#include <windows.h>
+
+#include "app/run/report_display.h"
+#include "app/run/report_file.h"
+#include "app/run/report_files_win.h"
+#include "app/run/report_summary.h"
+#include "common/path_text.h"
+
+namespace mv {
+namespace {
+
+constexpr int kReportNotShownText = 187;
+constexpr int kReportNotKeptText = 188;
+constexpr std::uint32_t kViewerStartWaitMs = 300;
+
+// Keeps a copy in the reports folder; false when any part of that fails.
+bool KeepReportCopy(const ReportStepInput& input, const std::vector<std::wstring>& report,
+                    const TProgramOptions& options, const LangStrings& strings, MessagePump& pump,
+                    const ReportStepCallbacks& callbacks) {
+  TSyncError err;
+  const std::wstring folder = WithTrailingBackslash(options.ReportsDir);
+  if (!CreateFolderWithParents(folder, err)) return false;
+  const std::wstring path = folder + StoredReportFileName(input.facts.jobName, input.facts.startTime);
+  if (!WriteLinesReplacing(path, report, TextFileEncoding::Utf8WithBom, err)) return false;
+  callbacks.storeLastReport(path);
+  if (options.ReportsCount > 0) ManageReports(folder, options.ReportsCount, pump, strings);
+  return true;
+}
+
+// The data-folder files stand for the latest run: when the new text cannot be
+// written, the previous run's file is removed rather than shown as this run's.
+bool ReplaceOrRemove(const std::wstring& path, const std::vector<std::wstring>& lines, TextFileEncoding encoding) {
+  TSyncError err;
+  if (WriteLinesReplacing(path, lines, encoding, err)) return true;
+  DeleteFileW(path.c_str());
+  return false;
+}
+
+}  // namespace
+
+void WriteRunReport(const ReportStepInput& input, const TProgramOptions& options, const LangStrings& strings,
+                    NumberFormat& numbers, MessagePump& pump, const ReportStepCallbacks& callbacks) {
+  RunState& state = pump.State();
+  const SummaryDetail detail = options.DetailedReport ? SummaryDetail::WithFileLines : SummaryDetail::CountsOnly;
+  state.MailReport = ComposeSummary(input.facts, state.MailReport, state.ErrorFiles, detail, strings, numbers);
+  pump.Pump();
+  // A failure to write the summary file is not told; the mail still has the summary.
+  ReplaceOrRemove(input.appDataDir + SummaryFileName(input.facts.jobName), state.MailReport, TextFileEncoding::Ansi);
+
+  std::vector<std::wstring> report = ReportHeaderLines(input.facts, input.version, strings, numbers);
+  report.insert(report.end(), state.ErrorFiles.begin(), state.ErrorFiles.end());
+  bool shownOrSaved =
+      ReplaceOrRemove(input.appDataDir + kLatestReportFileName, report, TextFileEncoding::Utf8WithBom);
+  const bool viewerWanted = ShouldShowReport(input.displaySetting, state.WarningsEx, input.facts.cancelled);
+  if (viewerWanted) {
+    shownOrSaved = callbacks.startViewer() && shownOrSaved;
+    pump.PumpNow();
+    pump.Time().SleepMs(kViewerStartWaitMs);
+  }
+  if (!shownOrSaved && ShouldTellReportFailure(viewerWanted, options.PreventErrors)) {
+    callbacks.showWarning(kReportNotShownText);
+  }
+  if (options.SaveReports && !KeepReportCopy(input, report, options, strings, pump, callbacks) &&
+      !options.PreventErrors) {
+    callbacks.showWarning(kReportNotKeptText);
+  }
+  state.ErrorFiles.clear();
+}
+
+}  // namespace mv

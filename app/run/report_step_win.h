@@ -1,0 +1,42 @@
+#pragma once
+// The end-of-run report step: completes the summary, writes "<job>.txt" and
+// "report.txt" in the data folder, opens the viewer when the report display
+// setting asks for it, keeps a ".srf" copy in the reports folder when reports
+// are saved, and trims the kept reports. Failures never change the run's
+// outcome; they are told to the user through `showWarning` only.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/run/message_pump.h"
+#include "app/run/report_facts.h"
+#include "app/shell/program_options.h"
+#include "common/language.h"
+#include "common/number_format.h"
+
+namespace mv {
+
+struct ReportStepCallbacks {
+  // Starts the report viewer without parameters, so it shows "report.txt";
+  // false when it cannot be started.
+  std::function<bool()> startViewer;
+  // Shows message text n in a system-modal warning box titled "Mirrovantica".
+  std::function<void(int messageNumber)> showWarning;
+  // Stores the kept report's full path as the job's "LastReport"; failures are ignored.
+  std::function<void(const std::wstring& path)> storeLastReport;
+};
+
+struct ReportStepInput {
+  RunReportFacts facts;
+  ProgramVersion version;
+  std::int32_t displaySetting = 0;  // ReportDisplaySetting of the job
+  std::wstring appDataDir;          // with trailing backslash
+};
+
+// Runs the step on the run's lists in `pump.State()`: afterwards MailReport
+// holds the complete summary (the mail sends it) and ErrorFiles is empty.
+void WriteRunReport(const ReportStepInput& input, const TProgramOptions& options, const LangStrings& strings,
+                    NumberFormat& numbers, MessagePump& pump, const ReportStepCallbacks& callbacks);
+
+}  // namespace mv
