@@ -1,0 +1,128 @@
+#include "app/fs/removal_win.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "app/fs/copy_security_win.h"
+#include "app/fs/folder_root_rule.h"
+#include "app/fs/path_forms.h"
+#include "common/path_text.h"
+#include "common/sync_error_win.h"
+#include "common/win_handles.h"
+
+namespace mv {
+namespace {
+
+constexpr FILEOP_FLAGS kRecycleFileFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALLOWUNDO;
+constexpr FILEOP_FLAGS kRecycleFolderFlags = kRecycleFileFlags | FOF_NOCONFIRMMKDIR | FOF_NOERRORUI;
+static_assert(kRecycleFileFlags == 0x54 && kRecycleFolderFlags == 0x654);
+
+// The shell's delete of one item; 0 on success, else the shell's error code.
+int ShellDelete(const std::wstring& path, FILEOP_FLAGS flags) {
+  const std::wstring source = path + L'\0';  // the list ends with a second zero
+  SHFILEOPSTRUCTW op{};
+  op.wFunc = FO_DELETE;
+  op.pFrom = source.c_str();
+  op.fFlags = flags;
+  return SHFileOperationW(&op);
+}
+
+std::wstring WithoutTrailingBackslash(std::wstring path) {
+  if (!path.empty() && path.back() == L'\\') path.pop_back();
+  return path;
+}
+
+bool RemoveFolderDirect(const std::wstring& dirName) {
+  SetFileAttributesW(dirName.c_str(), FILE_ATTRIBUTE_DIRECTORY);
+  return RemoveDirectoryW(dirName.c_str()) != FALSE;
+}
+
+struct FolderTimes {
+  FILETIME created{}, accessed{}, written{};
+};
+
+bool ReadTimes(HANDLE folder, FolderTimes& times) {
+  return GetFileTime(folder, &times.created, &times.accessed, &times.written) != FALSE;
+}
+
+bool SameTime(const FILETIME& a, const FILETIME& b) {
+  return CompareFileTime(&a, &b) == 0;
+}
+
+UniqueFileHandle OpenFolder(const std::wstring& dir, DWORD access) {
+  return UniqueFileHandle(CreateFileW(dir.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+// Failures are left silently: a folder whose times cannot be carried keeps its own.
+void SyncDirTimes(const std::wstring& sourceDir, const std::wstring& destDir) {
+  const UniqueFileHandle source = OpenFolder(sourceDir, FILE_READ_ATTRIBUTES);
+  const UniqueFileHandle dest = OpenFolder(destDir, FILE_WRITE_ATTRIBUTES | FILE_READ_ATTRIBUTES);
+  if (!source || !dest) return;
+  FolderTimes from, to;
+  if (!ReadTimes(source.Get(), from) || !ReadTimes(dest.Get(), to)) return;
+  if (SameTime(from.created, to.created) && SameTime(from.accessed, to.accessed) &&
+      SameTime(from.written, to.written))
+    return;
+  SetFileTime(dest.Get(), &from.created, &from.accessed, &from.written);
+}
+
+void SyncDirAttributeWord(const std::wstring& sourceDir, const std::wstring& destDir, const LangStrings& strings,
+                          RunState& state) {
+  const DWORD source = GetFileAttributesW(sourceDir.c_str());
+  if (source == INVALID_FILE_ATTRIBUTES || source == GetFileAttributesW(destDir.c_str())) return;
+  if (!SetFileAttributesW(destDir.c_str(), source)) state.RecordWarning(strings.Str(281) + destDir + strings.Str(236));
+}
+
+}  // namespace
+
+bool RecycleFile(const std::wstring& fileName) {
+  return ShellDelete(RemoveLongPathPrefix(fileName), kRecycleFileFlags) == 0;
+}
+
+bool IsDirectoryEmpty(const std::wstring& dirName) {
+  WIN32_FIND_DATAW entry;
+  const std::wstring pattern = WithTrailingBackslash(dirName) + L"*.*";
+  const UniqueFindHandle find(
+      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+  if (!find) return false;
+  do {
+    const std::wstring name = entry.cFileName;
+    if (name != L"." && name != L"..") return false;
+  } while (FindNextFileW(find.Get(), &entry));
+  return GetLastError() == ERROR_NO_MORE_FILES;
+}
+
+bool RemoveSyncFolder(const std::wstring& dirName, RecycleBinUse use, TSyncError& err) {
+  err.Reset();
+  if (!IsDirectoryEmpty(dirName)) {
+    err = TSyncError{L"IsDirectoryEmpty", 0, L"Dir not empty"};
+    return false;
+  }
+  if (use == RecycleBinUse::RecycleBin) {
+    if (ShellDelete(WithoutTrailingBackslash(dirName), kRecycleFolderFlags) == 0) return true;
+    SetSyncError(L"ShFileOperation", err);
+    return RemoveFolderDirect(dirName);
+  }
+  if (RemoveFolderDirect(dirName)) return true;
+  SetSyncError(L"RemoveDir", err);
+  return false;
+}
+
+void SyncDirAttributes(const std::wstring& sourceDir, const std::wstring& destDir, RightsCopy copyRights,
+                       const LangStrings& strings, MessagePump& pump) {
+  try {
+    if (IsPathItsOwnParent(sourceDir) || IsPathItsOwnParent(destDir)) return;
+    SyncDirAttributeWord(sourceDir, destDir, strings, pump.State());
+    SyncDirTimes(sourceDir, destDir);
+    pump.PumpNow();
+    if (copyRights == RightsCopy::Copy) {
+      if (!CopyFileSecurity(sourceDir, destDir)) pump.State().RecordWarning(strings.Str(235) + destDir + strings.Str(236));
+      pump.PumpNow();
+    }
+  } catch (...) {
+    // A folder whose attributes cannot be carried must not end the run.
+  }
+}
+
+}  // namespace mv
