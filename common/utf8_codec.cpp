@@ -27,8 +27,8 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-void AppendUtf16(std::wstring& out, char32_t c) {
-  if (c < 0x10000) {
+void AppendWide(std::wstring& out, char32_t c) {
+  if (c < 0x10000 || sizeof(wchar_t) == 4) {
     out.push_back(static_cast<wchar_t>(c));
   } else {
     c -= 0x10000;
@@ -46,11 +46,10 @@ std::string ToUtf8(std::wstring_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // wchar_t is 16 bits on Windows and 32 bits natively; both hold UTF-16 units here.
-    char32_t c = static_cast<char32_t>(text[i]) & 0xFFFF;
-    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(static_cast<char32_t>(text[i + 1]) & 0xFFFF)) {
-      c = 0x10000 + ((c - 0xD800) << 10) + ((static_cast<char32_t>(text[++i]) & 0xFFFF) - 0xDC00);
-    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+    char32_t c = static_cast<char32_t>(text[i]);
+    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(static_cast<char32_t>(text[i + 1]))) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(text[++i]) - 0xDC00);
+    } else if (IsHighSurrogate(c) || IsLowSurrogate(c) || c > 0x10FFFF) {
       c = kReplacement;
     }
     AppendUtf8(out, c);
@@ -84,7 +83,7 @@ std::optional<std::wstring> FromUtf8(std::string_view bytes) {
       c = (c << 6) | (next & 0x3F);
     }
     if (c < minimum || c > 0x10FFFF || IsHighSurrogate(c) || IsLowSurrogate(c)) return std::nullopt;
-    AppendUtf16(out, c);
+    AppendWide(out, c);
     i += static_cast<std::size_t>(extra) + 1;
   }
   return out;

@@ -1,5 +1,6 @@
 #pragma once
-// UTF-8 <-> UTF-16 conversion for text files, without the platform.
+// UTF-8 <-> wide text for text files, without the platform. Wide text is
+// UTF-16 on Windows; the native test build's 32-bit wchar_t holds code points.
 
 #include <optional>
 #include <string>
@@ -7,9 +8,9 @@
 
 namespace mv {
 
-// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
+// Wide text to UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(std::wstring_view text);
-// UTF-8 to UTF-16; nothing when the bytes are not well-formed UTF-8
+// UTF-8 to wide text; nothing when the bytes are not well-formed UTF-8
 // (overlong forms, surrogates, values above U+10FFFF, cut-off sequences).
 std::optional<std::wstring> FromUtf8(std::string_view bytes);
 

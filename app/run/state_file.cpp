@@ -41,16 +41,20 @@ Digits SignificantDigits(double magnitude) {
 }
 
 std::string FixedText(const Digits& d) {
-  if (d.exponent < 0) return "0," + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+  std::string text;
+  if (d.exponent < 0) {
+    text.append("0,").append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
+    return text;
+  }
   const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
-  if (d.digits.size() <= integerDigits) return d.digits + std::string(integerDigits - d.digits.size(), '0');
-  return d.digits.substr(0, integerDigits) + "," + d.digits.substr(integerDigits);
+  if (d.digits.size() <= integerDigits) return text.append(d.digits).append(integerDigits - d.digits.size(), '0');
+  return text.append(d.digits, 0, integerDigits).append(1, ',').append(d.digits, integerDigits);
 }
 
 std::string ScientificText(const Digits& d) {
-  std::string text = d.digits.substr(0, 1);
-  if (d.digits.size() > 1) text += "," + d.digits.substr(1);
-  return text + "E" + std::to_string(d.exponent);
+  std::string text(1, d.digits.front());
+  if (d.digits.size() > 1) text.append(1, ',').append(d.digits, 1);
+  return text.append(1, 'E').append(std::to_string(d.exponent));
 }
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
