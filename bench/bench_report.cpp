@@ -1,0 +1,40 @@
+#include "bench/bench_report.h"
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdio>
+
+namespace mv::bench {
+
+double NowMs() {
+  static const double ticksPerMs = [] {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(frequency.QuadPart) / 1000.0;
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / ticksPerMs;
+}
+
+std::uint64_t PrivateBytes() {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof(counters);
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters));
+  return counters.PrivateUsage;
+}
+
+void Report(const std::string& name, double measured, Goal goal, double target, const std::string& note) {
+  std::printf("MEASURE %s %.3f %s %g %s\n", name.c_str(), measured, goal == Goal::AtMost ? "<=" : ">=", target,
+              note.c_str());
+  std::fflush(stdout);
+}
+
+std::wstring DataFolder(int argc, wchar_t** argv) {
+  std::wstring folder = argc > 1 ? argv[1] : L".\\";
+  if (folder.back() != L'\\') folder += L'\\';
+  return folder;
+}
+
+}  // namespace mv::bench
