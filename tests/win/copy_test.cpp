@@ -1,0 +1,524 @@
+#include "app/fs/copy_win.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/fs/copy_security_win.h"
+#include "app/fs/digest_win.h"
+#include "app/fs/path_forms.h"
+#include "app/fs/transfer_rate_win.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/scripted_run_view.h"
+#include "tests/support/wine_win.h"
+
+namespace mv::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes RandomBytes(std::size_t count, unsigned seed) {
+  std::mt19937 engine(seed);
+  Bytes bytes(count);
+  for (auto& b : bytes) b = static_cast<std::uint8_t>(engine());
+  return bytes;
+}
+
+void WriteFileBytes(const std::wstring& path, const Bytes& bytes) {
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  ASSERT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+  CloseHandle(file);
+}
+
+Bytes ReadFileBytes(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  LARGE_INTEGER size{};
+  GetFileSizeEx(file, &size);
+  Bytes bytes(static_cast<std::size_t>(size.QuadPart));
+  DWORD read = 0;
+  if (!bytes.empty()) ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  CloseHandle(file);
+  return bytes;
+}
+
+FILETIME MakeFileTime(int year, int month, int day, int hour) {
+  SYSTEMTIME st{};
+  st.wYear = static_cast<WORD>(year);
+  st.wMonth = static_cast<WORD>(month);
+  st.wDay = static_cast<WORD>(day);
+  st.wHour = static_cast<WORD>(hour);
+  FILETIME ft{};
+  SystemTimeToFileTime(&st, &ft);
+  return ft;
+}
+
+struct Times {
+  FILETIME lastAccess{};
+  FILETIME lastWrite{};
+};
+
+void SetTimes(const std::wstring& path, const Times& t) {
+  HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  ASSERT_TRUE(SetFileTime(file, nullptr, &t.lastAccess, &t.lastWrite));
+  CloseHandle(file);
+}
+
+Times GetTimes(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  EXPECT_TRUE(GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data));
+  return {data.ftLastAccessTime, data.ftLastWriteTime};
+}
+
+bool SameTime(const FILETIME& a, const FILETIME& b) {
+  return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
+}
+
+// The names in a folder, sorted, without "." and "..".
+std::vector<std::wstring> FolderNames(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW data{};
+  HANDLE find = FindFirstFileW((folder + L"*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = data.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(find, &data));
+  FindClose(find);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Stands in for the shadow-copy helper: serves a prepared folder as the snapshot.
+class FakeConnector final : public ShadowCopyConnector {
+ public:
+  void ConnectVSS(const std::wstring& snapshotDrive, ShadowCopyState& state) override {
+    drives.push_back(snapshotDrive);
+    if (snapshotDir.empty()) return;
+    state.VSSRunning = true;
+    state.VSSDrive = snapshotDrive;
+    state.VSSSnapshotDir = snapshotDir;
+  }
+  std::wstring snapshotDir;  // empty: the helper refuses
+  std::vector<std::wstring> drives;
+};
+
+// Passes reads and writes to the system, letting a test act before each call
+// or make it fail.
+class HookedIo final : public CopyIo {
+ public:
+  // Returning a non-zero code makes the call fail with that error.
+  std::function<DWORD(int readNumber)> beforeRead;
+  std::function<DWORD(int writeNumber)> beforeWrite;
+  int reads = 0;
+  int writes = 0;
+
+  bool Read(HANDLE file, void* buffer, DWORD length, DWORD& bytesRead) override {
+    bytesRead = 0;
+    if (const DWORD fail = beforeRead ? beforeRead(++reads) : (++reads, 0); fail != 0) {
+      SetLastError(fail);
+      return false;
+    }
+    return SystemCopyIo().Read(file, buffer, length, bytesRead);
+  }
+  bool Write(HANDLE file, const void* data, DWORD length, DWORD& bytesWritten) override {
+    bytesWritten = 0;
+    if (const DWORD fail = beforeWrite ? beforeWrite(++writes) : (++writes, 0); fail != 0) {
+      SetLastError(fail);
+      return false;
+    }
+    return SystemCopyIo().Write(file, data, length, bytesWritten);
+  }
+};
+
+constexpr std::size_t kChunkBytes = 32 * 1024;
+
+class CopyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    options.Buffersize = 32;
+    strings.Set(235, L"<rights ");
+    strings.Set(236, L" rights/attributes>");
+    strings.Set(268, L"<streams ");
+    strings.Set(269, L" streams>");
+    strings.Set(281, L"<attributes ");
+  }
+
+  bool Copy(const FileCopyRequest& request) {
+    FileCopyContext ctx{pump, options, shadow, connector, strings, io};
+    return SynchronizeFile(request, ctx, result);
+  }
+  FileCopyRequest Request(bool createCrc = false, std::uint32_t kind = kHashCrc32) const {
+    FileCopyRequest request;
+    request.Source = source;
+    request.Destination = destination;
+    request.CreateCRC = createCrc;
+    request.HashToUse = kind;
+    return request;
+  }
+
+  FixedClock clock;
+  ScriptedRunView view;
+  RunState run;
+  MessagePump pump{view, clock, run};
+  TProgramOptions options;
+  ShadowCopyState shadow;
+  FakeConnector connector;
+  LangStrings strings;
+  HookedIo io;
+  FileCopyResult result;
+
+  std::wstring folder = MakeTestFolder(L"copy");
+  std::wstring source = folder + L"source.dat";
+  std::wstring destination = folder + L"out\\deeper\\target.dat";
+};
+
+TEST_F(CopyTest, CopiesDataTimesAndAttributesIntoNewFolders) {
+  const Bytes data = RandomBytes(3 * kChunkBytes + 123, 1);
+  WriteFileBytes(source, data);
+  const Times times{MakeFileTime(2021, 3, 4, 5), MakeFileTime(2020, 1, 2, 3)};
+  SetTimes(source, times);
+  ASSERT_TRUE(SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+
+  ASSERT_TRUE(Copy(Request())) << result.LastError.Format();
+  // Times first: reading the copy may move its last-access time.
+  // Creation time is not compared: Wine cannot set it (it reads back as the last-write time).
+  const Times copied = GetTimes(destination);
+  EXPECT_TRUE(SameTime(copied.lastWrite, times.lastWrite));
+  EXPECT_TRUE(SameTime(copied.lastAccess, times.lastAccess));
+  EXPECT_EQ(ReadFileBytes(destination), data);
+  EXPECT_EQ(result.TransferredData, static_cast<std::int64_t>(data.size()));
+  EXPECT_TRUE(result.SourceFileHash.empty());
+  EXPECT_EQ(GetFileAttributesW(destination.c_str()), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
+  FILETIME local{};
+  SYSTEMTIME st{};
+  FileTimeToLocalFileTime(&times.lastWrite, &local);
+  FileTimeToSystemTime(&local, &st);
+  EXPECT_DOUBLE_EQ(result.SourceFileDateTime, At(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond));
+  EXPECT_EQ(FolderNames(folder + L"out\\deeper\\"), std::vector<std::wstring>{L"target.dat"});
+  EXPECT_TRUE(run.ErrorFiles.empty());
+  EXPECT_FALSE(run.WarningsEx);
+  EXPECT_EQ(run.TransferredKB, 3 * 32);  // the last 123 bytes round down to 0 KB
+  EXPECT_EQ(view.itemMaximum, 3);
+}
+
+TEST_F(CopyTest, EmptySourceGivesEmptyTargetAndNoDigest) {
+  WriteFileBytes(source, {});
+  run.SyncFile1Hash = L"old";
+  run.SyncFile2Hash = L"old";
+  ASSERT_TRUE(Copy(Request(true))) << result.LastError.Format();
+  EXPECT_EQ(GetFileAttributesW(destination.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  EXPECT_TRUE(ReadFileBytes(destination).empty());
+  EXPECT_TRUE(result.SourceFileHash.empty());
+  EXPECT_TRUE(run.SyncFile1Hash.empty());
+  EXPECT_TRUE(run.SyncFile2Hash.empty());
+  std::wstring text;
+  EXPECT_EQ(GetFileHash(kHashSha256, destination, text, pump), kHashOk);
+  EXPECT_EQ(text, L"00000000");
+}
+
+TEST_F(CopyTest, ReplacesReadOnlyHiddenTargetWithSourceAttributes) {
+  const Bytes data = RandomBytes(kChunkBytes / 2, 2);
+  WriteFileBytes(source, data);
+  ASSERT_TRUE(SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_ARCHIVE));
+  destination = folder + L"target.dat";
+  WriteFileBytes(destination, RandomBytes(5 * kChunkBytes, 3));
+  ASSERT_TRUE(SetFileAttributesW(destination.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+
+  ASSERT_TRUE(Copy(Request())) << result.LastError.Format();
+  EXPECT_EQ(ReadFileBytes(destination), data);
+  EXPECT_EQ(GetFileAttributesW(destination.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE));
+  EXPECT_EQ(FolderNames(folder), (std::vector<std::wstring>{L"source.dat", L"target.dat"}));
+}
+
+TEST_F(CopyTest, FailedCopyLeavesOldTargetIntactAndNoNewFile) {
+  struct Case {
+    const char* name;
+    bool readFails;  // else the write fails
+    bool targetExists;
+    const wchar_t* api;
+  };
+  const Case cases[] = {
+      {"write fails, new target", false, false, L"FileWrite"},
+      {"write fails, old target", false, true, L"FileWrite"},
+      {"read fails, new target", true, false, L"FileRead"},
+      {"read fails, old target", true, true, L"FileRead"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder = MakeTestFolder(L"copy_fail");
+    source = folder + L"source.dat";
+    destination = folder + L"target.dat";
+    WriteFileBytes(source, RandomBytes(4 * kChunkBytes, 4));
+    const Bytes old = RandomBytes(kChunkBytes + 5, 5);
+    const Times oldTimes{MakeFileTime(2019, 6, 7, 8), MakeFileTime(2018, 9, 10, 11)};
+    DWORD oldAttributes = INVALID_FILE_ATTRIBUTES;
+    if (c.targetExists) {
+      WriteFileBytes(destination, old);
+      SetTimes(destination, oldTimes);
+      ASSERT_TRUE(SetFileAttributesW(destination.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+      oldAttributes = GetFileAttributesW(destination.c_str());
+    }
+    io = HookedIo();
+    // The second chunk fails, after one chunk reached the temporary file.
+    if (c.readFails) {
+      io.beforeRead = [](int n) -> DWORD { return n == 2 ? ERROR_CRC : 0; };
+    } else {
+      io.beforeWrite = [](int n) -> DWORD { return n == 2 ? ERROR_DISK_FULL : 0; };
+    }
+    EXPECT_FALSE(Copy(Request()));
+    EXPECT_EQ(result.LastError.Api, c.api);
+    EXPECT_EQ(result.LastError.Code, c.readFails ? ERROR_CRC : ERROR_DISK_FULL);
+    EXPECT_EQ(result.TransferredData, static_cast<std::int64_t>(kChunkBytes));
+    if (c.targetExists) {
+      EXPECT_EQ(FolderNames(folder), (std::vector<std::wstring>{L"source.dat", L"target.dat"}));
+      EXPECT_TRUE(SameTime(GetTimes(destination).lastWrite, oldTimes.lastWrite));
+      EXPECT_EQ(GetFileAttributesW(destination.c_str()), oldAttributes);
+      EXPECT_EQ(ReadFileBytes(destination), old);
+    } else {
+      EXPECT_EQ(FolderNames(folder), std::vector<std::wstring>{L"source.dat"});
+    }
+  }
+}
+
+TEST_F(CopyTest, MissingSourceFailsBeforeTouchingAnything) {
+  options.VSSEnabled = true;
+  EXPECT_FALSE(Copy(Request()));
+  EXPECT_EQ(result.LastError.Api, L"CreateFileRead");
+  EXPECT_EQ(result.LastError.Code, static_cast<std::uint32_t>(ERROR_FILE_NOT_FOUND));
+  EXPECT_TRUE(connector.drives.empty());  // a source that does not exist never asks for a snapshot
+  EXPECT_EQ(FolderNames(folder), std::vector<std::wstring>{});
+}
+
+TEST_F(CopyTest, DigestWhileCopyingEqualsDigestOfTheCopy) {
+  const Bytes data = RandomBytes(5 * kChunkBytes + 7, 6);
+  WriteFileBytes(source, data);
+  for (std::uint32_t kind : {kHashCrc32, kHashSha1, kHashSha256, kHashSha512}) {
+    ASSERT_TRUE(Copy(Request(true, kind))) << kind << result.LastError.Format();
+    std::wstring copied;
+    ASSERT_EQ(GetFileHash(kind, destination, copied, pump), kHashOk);
+    EXPECT_EQ(result.SourceFileHash, copied) << kind;
+    EXPECT_FALSE(copied.empty());
+  }
+}
+
+TEST_F(CopyTest, PauseHoldsTheCopyBetweenChunks) {
+  const Bytes data = RandomBytes(4 * kChunkBytes, 7);
+  WriteFileBytes(source, data);
+  io.beforeRead = [&](int n) -> DWORD {
+    if (n == 2) run.PauseSynchronisation = true;  // pressed while the first chunk was written
+    return 0;
+  };
+  std::vector<int> readsWhilePaused;
+  view.onMessages = [&] {
+    readsWhilePaused.push_back(io.reads);
+    if (readsWhilePaused.size() == 3) run.PauseSynchronisation = false;
+  };
+  ASSERT_TRUE(Copy(Request())) << result.LastError.Format();
+  EXPECT_EQ(readsWhilePaused, (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(ReadFileBytes(destination), data);
+}
+
+TEST_F(CopyTest, CancelEndsThePauseButNotTheCopy) {
+  const Bytes data = RandomBytes(4 * kChunkBytes, 8);
+  WriteFileBytes(source, data);
+  run.PauseSynchronisation = true;
+  view.onMessages = [&] { run.CancelSynchronisation = true; };
+  ASSERT_TRUE(Copy(Request())) << result.LastError.Format();
+  EXPECT_EQ(view.messageRounds, 1);
+  EXPECT_EQ(ReadFileBytes(destination), data);
+}
+
+// A clock whose every tick read moves 100 ms on, so each chunk takes 100 ms.
+class SteppingClock final : public Clock {
+ public:
+  double Now() override { return 0; }
+  std::uint64_t TickMs() override { return tick_ += 100; }
+  void SleepMs(std::uint32_t ms) override { tick_ += ms; }
+
+ private:
+  std::uint64_t tick_ = 0;
+};
+
+TEST_F(CopyTest, ShowsProgressAndRateWhileCopying) {
+  WriteFileBytes(source, RandomBytes(20 * kChunkBytes, 9));
+  SteppingClock stepping;
+  MessagePump steppingPump(view, stepping, run);
+  FileCopyContext ctx{steppingPump, options, shadow, connector, strings, io};
+  ASSERT_TRUE(SynchronizeFile(Request(), ctx, result)) << result.LastError.Format();
+  // 32 KB every 100 ms: 320 KB/s, which is 0.3 MB/s; shown once 500 ms have passed.
+  ASSERT_FALSE(view.transferRateTexts.empty());
+  EXPECT_EQ(view.transferRateTexts.size(), 15u);
+  for (const std::wstring& text : view.transferRateTexts) EXPECT_EQ(text, FormatOneDecimal(0.3125, nullptr) + L" MB/s");
+  EXPECT_EQ(run.TransferredKB, 20 * 32);
+  EXPECT_EQ(run.TransferredTime, 2000u);
+  EXPECT_EQ(view.itemPosition, 20);
+  EXPECT_EQ(view.itemMaximum, 20);
+}
+
+TEST_F(CopyTest, HiddenWindowGetsNoProgress) {
+  WriteFileBytes(source, RandomBytes(20 * kChunkBytes, 9));
+  view.visible = false;
+  SteppingClock stepping;
+  MessagePump steppingPump(view, stepping, run);
+  FileCopyContext ctx{steppingPump, options, shadow, connector, strings, io};
+  ASSERT_TRUE(SynchronizeFile(Request(), ctx, result));
+  EXPECT_TRUE(view.transferRateTexts.empty());
+  EXPECT_EQ(view.itemPosition, 0);
+  EXPECT_GT(view.messageRounds, 0);  // messages are still processed
+}
+
+TEST_F(CopyTest, DeleteArchivBitClearsItOnBothFiles) {
+  WriteFileBytes(source, RandomBytes(100, 10));
+  ASSERT_TRUE(SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  FileCopyRequest request = Request();
+  request.DeleteArchivBit = true;
+  ASSERT_TRUE(Copy(request)) << result.LastError.Format();
+  EXPECT_FALSE(run.WarningsEx);
+  for (const std::wstring& path : {source, destination}) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    EXPECT_NE(attributes & FILE_ATTRIBUTE_HIDDEN, 0u);
+    // Wine cannot clear the archive bit: files always report it.
+    if (!RunningUnderWine()) {
+      EXPECT_EQ(attributes & FILE_ATTRIBUTE_ARCHIVE, 0u);
+    }
+  }
+}
+
+// The snapshot folder mirrors the source's path without its drive part.
+class ShadowCopyTest : public CopyTest {
+ protected:
+  void SetUp() override {
+    CopyTest::SetUp();
+    options.VSSEnabled = true;
+    connector.snapshotDir = folder + L"snapshot\\";
+    WriteFileBytes(source, live);
+    ASSERT_TRUE(SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    const std::wstring inSnapshot = SnapshotPathOf(source);
+    ASSERT_EQ(SHCreateDirectoryExW(nullptr, inSnapshot.substr(0, inSnapshot.rfind(L'\\')).c_str(), nullptr),
+              ERROR_SUCCESS);
+    WriteFileBytes(inSnapshot, snapshot);
+  }
+  std::wstring SnapshotPathOf(const std::wstring& path) const {
+    return connector.snapshotDir + path.substr(GetDrivePart(path).size() + 1);
+  }
+  // Holds a file open without sharing, as a program that keeps it in use.
+  HANDLE HoldExclusively(const std::wstring& path) {
+    HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(held, INVALID_HANDLE_VALUE);
+    return held;
+  }
+
+  Bytes live = RandomBytes(2 * kChunkBytes + 1, 11);
+  Bytes snapshot = RandomBytes(3 * kChunkBytes + 2, 12);
+};
+
+TEST_F(ShadowCopyTest, SourceInUseIsReadFromTheSnapshotOnce) {
+  const std::wstring second = folder + L"second.dat";
+  WriteFileBytes(second, live);
+  WriteFileBytes(SnapshotPathOf(second), RandomBytes(10, 13));
+  HANDLE held = HoldExclusively(source);
+  HANDLE heldSecond = HoldExclusively(second);
+
+  ASSERT_TRUE(Copy(Request(true))) << result.LastError.Format();
+  EXPECT_EQ(ReadFileBytes(destination), snapshot);
+  // Attributes come from the live source, not from the snapshot's file.
+  EXPECT_EQ(GetFileAttributesW(destination.c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  EXPECT_EQ(connector.drives, std::vector<std::wstring>{GetDriveRoot(source)});
+  EXPECT_TRUE(shadow.VSSConnectionTried);
+
+  FileCopyRequest request = Request();
+  request.Source = second;
+  request.Destination = folder + L"out\\second.dat";
+  ASSERT_TRUE(Copy(request)) << result.LastError.Format();
+  EXPECT_EQ(ReadFileBytes(request.Destination), ReadFileBytes(SnapshotPathOf(second)));
+  EXPECT_EQ(connector.drives.size(), 1u);  // one snapshot per run
+  CloseHandle(held);
+  CloseHandle(heldSecond);
+}
+
+TEST_F(ShadowCopyTest, SourceInUseFailsWithoutShadowCopiesOrWhenRefused) {
+  HANDLE held = HoldExclusively(source);
+  options.VSSEnabled = false;
+  EXPECT_FALSE(Copy(Request()));
+  EXPECT_EQ(result.LastError.Api, L"CreateFileRead");
+  EXPECT_EQ(result.LastError.Code, static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION));
+  EXPECT_TRUE(connector.drives.empty());
+
+  options.VSSEnabled = true;
+  connector.snapshotDir.clear();
+  EXPECT_FALSE(Copy(Request()));
+  EXPECT_EQ(result.LastError.Api, L"CreateFileRead");
+  EXPECT_EQ(connector.drives.size(), 1u);
+  EXPECT_FALSE(Copy(Request()));
+  EXPECT_EQ(connector.drives.size(), 1u);  // a refused snapshot is not asked for again in the run
+  EXPECT_EQ(FolderNames(folder + L"out\\deeper\\"), std::vector<std::wstring>{});
+  CloseHandle(held);
+}
+
+TEST_F(ShadowCopyTest, LockViolationRetriesThroughTheSnapshot) {
+  // Wine's byte-range locks do not block reads, so the first read reports the lock here.
+  io.beforeRead = [](int n) -> DWORD { return n == 1 ? ERROR_LOCK_VIOLATION : 0; };
+  ASSERT_TRUE(Copy(Request(true))) << result.LastError.Format();
+  EXPECT_EQ(ReadFileBytes(destination), snapshot);
+  EXPECT_EQ(connector.drives.size(), 1u);
+  std::wstring expected;
+  GetFileHash(kHashCrc32, SnapshotPathOf(source), expected, pump);
+  EXPECT_EQ(result.SourceFileHash, expected);
+  EXPECT_TRUE(result.LastError.Api.empty());
+
+  options.VSSEnabled = false;
+  io = HookedIo();
+  io.beforeRead = [](int n) -> DWORD { return n == 1 ? ERROR_LOCK_VIOLATION : 0; };
+  EXPECT_FALSE(Copy(Request()));
+  EXPECT_EQ(result.LastError.Api, L"FileRead");
+  EXPECT_EQ(result.LastError.Code, static_cast<std::uint32_t>(ERROR_LOCK_VIOLATION));
+  EXPECT_EQ(io.reads, 1);  // no second attempt
+}
+
+TEST_F(CopyTest, RightsAndStreamsNeverFailTheCopy) {
+  const Bytes data = RandomBytes(1000, 14);
+  WriteFileBytes(source, data);
+  FileCopyRequest request = Request();
+  request.CopyRights = true;
+  ASSERT_TRUE(Copy(request)) << result.LastError.Format();
+  EXPECT_EQ(ReadFileBytes(destination), data);
+  for (const std::wstring& line : run.ErrorFiles) {
+    EXPECT_TRUE(line == L"<rights " + destination + L" rights/attributes>" ||
+                line == L"<streams " + destination + L" streams>")
+        << std::string(line.begin(), line.end());
+  }
+  EXPECT_EQ(run.ErrorFiles, run.MailReport);
+  EXPECT_EQ(run.WarningsEx, !run.ErrorFiles.empty());
+}
+
+TEST(CopySecurityTest, FailurePaths) {
+  const std::wstring folder = MakeTestFolder(L"copy_security");
+  const std::wstring missing = folder + L"missing.dat";
+  const std::wstring present = folder + L"present.dat";
+  WriteFileBytes(present, {1, 2, 3});
+  EXPECT_FALSE(SetPrivilege(L"SeNoSuchPrivilege", true));
+  EXPECT_FALSE(CopyFileSecurity(missing, present));
+  EXPECT_FALSE(CopyFileSecurity(present, missing));
+  EXPECT_TRUE(GetFileStreams(missing).empty());
+  // Wine keeps no alternate data streams: listing them fails and there is nothing to copy.
+  EXPECT_TRUE(GetFileStreams(present).empty());
+  EXPECT_TRUE(CopyFileStreams(present, folder + L"other.dat", FileTimes{}, 32 * 1024));
+  EXPECT_EQ(GetFileAttributesW((folder + L"other.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+}  // namespace
+}  // namespace mv::test
