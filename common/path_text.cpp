@@ -7,4 +7,9 @@ std::wstring WithTrailingBackslash(std::wstring path) {
   return path;
 }
 
+std::wstring WithoutTrailingBackslash(std::wstring path) {
+  if (!path.empty() && path.back() == L'\\') path.pop_back();
+  return path;
+}
+
 }  // namespace mv

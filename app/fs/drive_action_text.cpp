@@ -1,5 +1,7 @@
 #include "app/fs/drive_action_text.h"
 
+#include "common/path_text.h"
+
 namespace mv {
 
 std::wstring MappingFileText(wchar_t driveLetter, const std::wstring& remotePath) {
@@ -10,8 +12,9 @@ std::optional<DriveMappingTarget> ParseMappingFileText(const std::wstring& file)
   if (file.empty()) return std::nullopt;
   constexpr std::size_t kPathStart = 4;  // after "X: ("
   DriveMappingTarget target{DriveNameOfFileText(file), L""};
-  if (file.size() > kPathStart + 1) target.RemotePath = file.substr(kPathStart, file.size() - kPathStart - 1);
-  if (!target.RemotePath.empty() && target.RemotePath.back() == L'\\') target.RemotePath.pop_back();
+  if (file.size() > kPathStart + 1) {
+    target.RemotePath = WithoutTrailingBackslash(file.substr(kPathStart, file.size() - kPathStart - 1));
+  }
   return target;
 }
 

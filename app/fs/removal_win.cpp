@@ -27,11 +27,6 @@ int ShellDelete(const std::wstring& path, FILEOP_FLAGS flags) {
   return SHFileOperationW(&op);
 }
 
-std::wstring WithoutTrailingBackslash(std::wstring path) {
-  if (!path.empty() && path.back() == L'\\') path.pop_back();
-  return path;
-}
-
 bool RemoveFolderDirect(const std::wstring& dirName) {
   SetFileAttributesW(dirName.c_str(), FILE_ATTRIBUTE_DIRECTORY);
   return RemoveDirectoryW(dirName.c_str()) != FALSE;
@@ -54,7 +49,9 @@ UniqueFileHandle OpenFolder(const std::wstring& dir, DWORD access) {
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
-// Failures are left silently: a folder whose times cannot be carried keeps its own.
+// Failures are left silently: a folder whose times cannot be carried keeps its
+// own. The destination is opened for reading attributes too, since reading
+// its times (to skip an unneeded write) needs that access.
 void SyncDirTimes(const std::wstring& sourceDir, const std::wstring& destDir) {
   const UniqueFileHandle source = OpenFolder(sourceDir, FILE_READ_ATTRIBUTES);
   const UniqueFileHandle dest = OpenFolder(destDir, FILE_WRITE_ATTRIBUTES | FILE_READ_ATTRIBUTES);
