@@ -36,34 +36,33 @@ struct OneWayCase {
   std::wstring out;
 };
 
+void ExpectEach(const std::vector<OneWayCase>& cases, std::wstring (*convert)(std::wstring_view)) {
+  for (const OneWayCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.in));
+    EXPECT_EQ(convert(c.in), c.out);
+  }
+}
+
 TEST(PathForms, AddLongPathPrefixLeavesOtherTextAlone) {
-  const std::vector<OneWayCase> cases = {
+  ExpectEach({
       {L"data\\x", L"data\\x"},
       {L"\\data\\x", L"\\data\\x"},
       {L"", L""},
       {L"C", L"C"},
       // Prefixes compare exactly: a lower-case "unc" is an extended path all the same.
       {L"\\\\?\\unc\\srv\\s", L"\\\\?\\unc\\srv\\s"},
-  };
-  for (const OneWayCase& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.in));
-    EXPECT_EQ(AddLongPathPrefix(c.in), c.out);
-  }
+  }, AddLongPathPrefix);
 }
 
 TEST(PathForms, RemoveLongPathPrefixComparesExactly) {
-  const std::vector<OneWayCase> cases = {
+  ExpectEach({
       {L"\\\\?\\UNC\\srv\\share", L"\\\\srv\\share"},
       {L"\\\\?\\unc\\srv\\share", L"unc\\srv\\share"},
       {L"\\\\?\\UNC\\", L"\\\\"},
       {L"\\\\?\\", L""},
       {L"\\\\.\\C:\\x", L"\\\\.\\C:\\x"},
       {L"data\\x", L"data\\x"},
-  };
-  for (const OneWayCase& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.in));
-    EXPECT_EQ(RemoveLongPathPrefix(c.in), c.out);
-  }
+  }, RemoveLongPathPrefix);
 }
 
 struct DriveCase {
