@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+
+#include "app/run/report_file.h"
+#include "app/run/report_files_win.h"
+#include "app/run/report_step_win.h"
+#include "app/run/report_summary.h"
+#include "tests/support/file_bytes_win.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/report_fixture.h"
+#include "tests/support/scripted_run_view.h"
+#include "tests/support/wine_win.h"
+
+namespace mv::test {
+namespace {
+
+using Lines = std::vector<std::wstring>;
+
+// One run's report step in a fresh data folder, with recording callbacks.
+class ReportStep : public ::testing::Test {
+ protected:
+  void Prepare(const std::wstring& name) {
+    appData_ = MakeTestFolder(name);
+    input_.facts = SampleRunFacts();
+    input_.version = {6, 1};
+    input_.appDataDir = appData_;
+    options_.ReportsDir = appData_ + L"Reports\\2026";
+    state_.ErrorFiles = {kReportSeparator};
+    InsertCopyEntry(state_.ErrorFiles, L"E:\\Sicherung\\neu.txt", L"01.12.2026 10:00", kNoPreviousStamp);
+    InsertDeletionEntry(state_.ErrorFiles, L"E:\\Sicherung\\alt.txt", L"02.11.2026 09:15");
+  }
+
+  void Run() {
+    ReportStepCallbacks callbacks{
+        .startViewer = [this] { ++viewerStarts_; return viewerStartSucceeds_; },
+        .showWarning = [this](int n) { warnings_.push_back(n); },
+        .storeLastReport = [this](const std::wstring& path) { lastReport_ = path; },
+    };
+    WriteRunReport(input_, options_, strings_, numbers_, pump_, callbacks);
+  }
+
+  std::wstring appData_;
+  ReportStepInput input_;
+  TProgramOptions options_;
+  LangStrings strings_ = ReportTestStrings();
+  FixedSeparatorNumberFormat numbers_{L".", L","};
+  ScriptedRunView view_;
+  FixedClock clock_;
+  RunState state_;
+  MessagePump pump_{view_, clock_, state_};
+  int viewerStarts_ = 0;
+  bool viewerStartSucceeds_ = true;
+  std::vector<int> warnings_;
+  std::wstring lastReport_;
+};
+
+TEST_F(ReportStep, WritesReportSummaryAndTheKeptCopy) {
+  Prepare(L"report-step");
+  options_.SaveReports = true;
+  options_.DetailedReport = true;
+  input_.displaySetting = 3;
+  Run();
+
+  const std::string report = ReadFileBytes(appData_ + L"report.txt");
+  EXPECT_EQ(report.substr(0, 25), "\xEF\xBB\xBF[v6.1]\r\n12.12.2026 15:36:05\r\n");
+  EXPECT_NE(report.find("\r\nDaily\r\n12,50 MB\r\nDEL:E:\\Sicherung\\alt.txt\r\n02.11.2026 09:15\r\n"
+                        "E:\\Sicherung\\neu.txt\r\n01.12.2026 10:00\r\n-\r\n---\r\n"),
+            std::string::npos);
+  EXPECT_EQ(report.size() - report.rfind("---\r\n"), 5u);  // nothing after the separator
+
+  const std::wstring kept = appData_ + L"Reports\\2026\\Daily 2026-12-12 15-34.srf";
+  EXPECT_EQ(ReadFileBytes(kept), report);
+  EXPECT_EQ(lastReport_, kept);
+
+  EXPECT_EQ(state_.MailReport.size(), kSummaryTitleLineCount + 2);
+  EXPECT_EQ(state_.MailReport.back(), L"Gelöscht: E:\\Sicherung\\alt.txt");
+  const std::string summary = ReadFileBytes(appData_ + L"Daily.txt");
+  EXPECT_EQ(summary.substr(0, 47), "*********************************************\r\n");
+  EXPECT_TRUE(state_.ErrorFiles.empty());
+  EXPECT_EQ(viewerStarts_, 0);
+  EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(ReportStep, WithoutSavedReportsNoCopyIsKept) {
+  Prepare(L"report-step-nosave");
+  Run();
+  EXPECT_TRUE(PathExists(appData_ + L"report.txt"));
+  EXPECT_FALSE(PathExists(options_.ReportsDir));
+  EXPECT_TRUE(lastReport_.empty());
+}
+
+TEST_F(ReportStep, ViewerOpensByTheDisplaySetting) {
+  const struct {
+    std::int32_t setting;
+    bool cancelled;
+    int starts;
+  } cases[] = {{0, false, 1}, {1, false, 0}, {1, true, 1}, {2, false, 0}, {2, true, 1}, {3, true, 0}};
+  for (const auto& c : cases) {
+    Prepare(L"report-step-viewer");
+    viewerStarts_ = 0;
+    input_.displaySetting = c.setting;
+    input_.facts.cancelled = c.cancelled;
+    const std::uint64_t tickBefore = clock_.TickMs();
+    Run();
+    EXPECT_EQ(viewerStarts_, c.starts) << c.setting << " " << c.cancelled;
+    // The viewer gets 300 ms to start before the run goes on.
+    EXPECT_EQ(clock_.TickMs() - tickBefore, c.starts ? 300u : 0u) << c.setting;
+  }
+}
+
+TEST_F(ReportStep, FailuresAreToldByTheRulesOfTheErrorOption) {
+  const struct {
+    const char* name;
+    bool viewerFails;
+    bool blockReportsFolder;
+    bool preventErrors;
+    std::vector<int> warnings;
+  } cases[] = {
+      {"viewer fails", true, false, true, {187}},  // wanted viewer: told despite PreventErrors
+      {"reports folder blocked", false, true, false, {188}},
+      {"reports folder blocked, errors suppressed", false, true, true, {}},
+      {"both", true, true, false, {187, 188}},
+  };
+  for (const auto& c : cases) {
+    Prepare(L"report-step-fail");
+    warnings_.clear();
+    input_.displaySetting = 0;
+    viewerStartSucceeds_ = !c.viewerFails;
+    options_.SaveReports = true;
+    options_.PreventErrors = c.preventErrors;
+    if (c.blockReportsFolder) {
+      TSyncError err;
+      ASSERT_TRUE(CreateFolderWithParents(appData_ + L"Reports", err));
+      ASSERT_TRUE(WriteLinesReplacing(options_.ReportsDir, {L"x"}, TextFileEncoding::Ansi, err));
+    }
+    Run();
+    EXPECT_EQ(warnings_, c.warnings) << c.name;
+    EXPECT_TRUE(PathExists(appData_ + L"report.txt")) << c.name;
+  }
+}
+
+TEST_F(ReportStep, AReportThatCannotBeWrittenLeavesNoStaleReport) {
+  Prepare(L"report-step-stale");
+  TSyncError err;
+  ASSERT_TRUE(WriteLinesReplacing(appData_ + L"report.txt", {L"vorheriger Lauf"}, TextFileEncoding::Utf8WithBom, err));
+  // A folder where the temporary file would go makes this run's write fail.
+  const std::wstring tempName = appData_ + L"report.txt." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+  ASSERT_TRUE(CreateDirectoryW(tempName.c_str(), nullptr));
+  input_.displaySetting = 3;
+  Run();
+  EXPECT_FALSE(PathExists(appData_ + L"report.txt"));  // the viewer must not show the previous run as this one
+  EXPECT_EQ(warnings_, std::vector<int>{187});         // PreventErrors is off
+}
+
+}  // namespace
+}  // namespace mv::test
