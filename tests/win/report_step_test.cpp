@@ -63,7 +63,8 @@ TEST_F(ReportStep, WritesReportSummaryAndTheKeptCopy) {
   Run();
 
   const std::string report = ReadFileBytes(appData_ + L"report.txt");
-  EXPECT_EQ(report.substr(0, 25), "\xEF\xBB\xBF[v6.1]\r\n12.12.2026 15:36:05\r\n");
+  const std::string opening = "\xEF\xBB\xBF[v6.1]\r\n12.12.2026 15:36:05\r\n";
+  EXPECT_EQ(report.substr(0, opening.size()), opening);
   EXPECT_NE(report.find("\r\nDaily\r\n12,50 MB\r\nDEL:E:\\Sicherung\\alt.txt\r\n02.11.2026 09:15\r\n"
                         "E:\\Sicherung\\neu.txt\r\n01.12.2026 10:00\r\n-\r\n---\r\n"),
             std::string::npos);
@@ -76,7 +77,8 @@ TEST_F(ReportStep, WritesReportSummaryAndTheKeptCopy) {
   EXPECT_EQ(state_.MailReport.size(), kSummaryTitleLineCount + 2);
   EXPECT_EQ(state_.MailReport.back(), L"Gelöscht: E:\\Sicherung\\alt.txt");
   const std::string summary = ReadFileBytes(appData_ + L"Daily.txt");
-  EXPECT_EQ(summary.substr(0, 47), "*********************************************\r\n");
+  const std::string frame = std::string(45, '*') + "\r\n";
+  EXPECT_EQ(summary.substr(0, frame.size()), frame);
   EXPECT_TRUE(state_.ErrorFiles.empty());
   EXPECT_EQ(viewerStarts_, 0);
   EXPECT_TRUE(warnings_.empty());
