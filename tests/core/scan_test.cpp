@@ -5,6 +5,7 @@
 #include "app/fs/scan.h"
 #include "tests/support/fake_scan_file_system.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/scan_lists.h"
 #include "tests/support/scripted_run_view.h"
 
 namespace mv::test {
@@ -17,12 +18,6 @@ const std::wstring kJob2 = L"D:\\Copy\\";
 
 class Scan : public ::testing::Test {
  protected:
-  Scan() {
-    strings_.Set(19, L" wird durchsucht...");
-    strings_.Set(279, L"Der Ordner \"");
-    strings_.Set(280, L"\" konnte nicht vollständig gelesen werden");
-  }
-
   // Scans `folder` as a job folder of its own.
   void Run(const std::wstring& folder, ScanMode mode, SubFolders subDirs = SubFolders::Include,
            LinkHandling links = LinkHandling::Follow) {
@@ -31,16 +26,8 @@ class Scan : public ::testing::Test {
     GetSyncFiles(folder, request, fs_, pump_, strings_);
   }
 
-  std::vector<std::wstring> FileKeys() const {
-    std::vector<std::wstring> keys;
-    for (std::size_t i = 0; i < files_.Count(); ++i) keys.emplace_back(files_.At(i).key);
-    return keys;
-  }
-  std::vector<std::wstring> DirKeys() const {
-    std::vector<std::wstring> keys;
-    for (std::size_t i = 0; i < dirs_.Count(); ++i) keys.emplace_back(dirs_.At(i).key);
-    return keys;
-  }
+  std::vector<std::wstring> FileKeys() const { return KeysInOrder(files_); }
+  std::vector<std::wstring> DirKeys() const { return KeysInOrder(dirs_); }
 
   // C:\Job\ holds a.txt, b.doc, sub\ (with c.txt and deeper\ holding d.txt) and empty\.
   void MakeTree() {
@@ -59,7 +46,7 @@ class Scan : public ::testing::Test {
   FixedClock clock_{0, 1000};
   RunState state_;
   MessagePump pump_{view_, clock_, state_};
-  LangStrings strings_;
+  LangStrings strings_ = ScanMessageTexts();
   FilterSet filters_{{L"*.*"}, {}};
   FakeScanFileSystem fs_;
   SyncFileList files_;

@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "app/fs/sync_lists.h"
+#include "tests/support/scan_lists.h"
 
 namespace mv::test {
 namespace {
-
-template <class List>
-std::vector<std::wstring> KeysInOrder(const List& list) {
-  std::vector<std::wstring> keys;
-  for (std::size_t i = 0; i < list.Count(); ++i) keys.emplace_back(list.At(i).key);
-  return keys;
-}
 
 TEST(SyncKeyCompare, FoldsLettersAsWindowsNamesDo) {
   struct Case {

@@ -7,6 +7,7 @@
 #include "app/fs/scan_win.h"
 #include "common/win_handles.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/scan_lists.h"
 #include "tests/support/scripted_run_view.h"
 #include "tests/support/wine_win.h"
 
@@ -49,28 +50,14 @@ constexpr SYSTEMTIME kJuly9{2022, 7, 6, 9, 10, 11, 12, 0};
 
 class FolderScanOnDisk : public ::testing::Test {
  protected:
-  FolderScanOnDisk() {
-    strings_.Set(19, L" wird durchsucht...");
-    strings_.Set(279, L"Der Ordner \"");
-    strings_.Set(280, L"\" konnte nicht vollständig gelesen werden");
-  }
-
   void Scan(const std::wstring& folder, ScanMode mode, SubFolders subDirs = SubFolders::Include) {
     ScanRequest request{mode,   folder.size() + 1, filters_, subDirs, LinkHandling::Follow, files_, dirs_,
                         count_, &state_.ErrorFiles, &state_.MailReport};
     GetSyncFiles(folder, request, fs_, pump_, strings_);
   }
 
-  std::vector<std::wstring> FileKeys() const {
-    std::vector<std::wstring> keys;
-    for (std::size_t i = 0; i < files_.Count(); ++i) keys.emplace_back(files_.At(i).key);
-    return keys;
-  }
-  std::vector<std::wstring> DirKeys() const {
-    std::vector<std::wstring> keys;
-    for (std::size_t i = 0; i < dirs_.Count(); ++i) keys.emplace_back(dirs_.At(i).key);
-    return keys;
-  }
+  std::vector<std::wstring> FileKeys() const { return KeysInOrder(files_); }
+  std::vector<std::wstring> DirKeys() const { return KeysInOrder(dirs_); }
 
   // root\a.txt, root\Sub\b.txt, root\Sub\Deeper\c.log, root\Empty\.
   std::wstring MakeTree(const std::wstring& name) {
@@ -88,7 +75,7 @@ class FolderScanOnDisk : public ::testing::Test {
   SteppingClock clock_;
   RunState state_;
   MessagePump pump_{view_, clock_, state_};
-  LangStrings strings_;
+  LangStrings strings_ = ScanMessageTexts();
   FilterSet filters_{{L"*.*"}, {}};
   Win32ScanFileSystem fs_;
   SyncFileList files_;
