@@ -3,7 +3,6 @@
 #include <atomic>
 
 #include "app/fs/path_forms.h"
-#include "common/ole_date.h"
 #include "common/sync_error_win.h"
 
 namespace mv {
@@ -84,14 +83,6 @@ bool ReadFileTimes(HANDLE file, FileTimes& times) {
 
 bool WriteFileTimes(HANDLE file, const FileTimes& times) {
   return SetFileTime(file, &times.creation, &times.lastAccess, &times.lastWrite) != FALSE;
-}
-
-double FileTimeToLocalOleDate(const FILETIME& time) {
-  FILETIME local{};
-  SYSTEMTIME st{};
-  if (!FileTimeToLocalFileTime(&time, &local) || !FileTimeToSystemTime(&local, &st)) return 0;
-  const DateTimeParts parts{st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
-  return EncodeOleDate(parts).value_or(0);
 }
 
 }  // namespace mv

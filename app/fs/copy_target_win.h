@@ -47,7 +47,4 @@ bool ReadFileTimes(HANDLE file, FileTimes& times);
 // Sets the three time stamps through an open handle; false on failure.
 bool WriteFileTimes(HANDLE file, const FileTimes& times);
 
-// A FILETIME (UTC) as a local OLE date.
-double FileTimeToLocalOleDate(const FILETIME& time);
-
 }  // namespace mv

@@ -1,13 +1,15 @@
 #include "app/fs/copy_win.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "app/fs/copy_loop_win.h"
 #include "app/fs/copy_security_win.h"
 #include "app/fs/copy_source_win.h"
 #include "app/fs/copy_target_win.h"
 #include "app/fs/digest_win.h"
+#include "app/fs/file_time_win.h"
 #include "app/fs/path_system_win.h"
 #include "common/scope_guard.h"
 #include "common/sync_error_win.h"
@@ -65,7 +67,7 @@ bool ReadSourceFacts(OpenedSource& source, FileCopyResult& result) {
     SetSyncError(L"GetFileTime", result.LastError);
     return false;
   }
-  result.SourceFileDateTime = FileTimeToLocalOleDate(source.times.lastWrite);
+  result.SourceFileDateTime = FileTimeToLocalDate(source.times.lastWrite).value_or(0);
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(source.handle.Get(), &size)) {
     SetSyncError(L"GetFileSizeEx", result.LastError);
@@ -128,7 +130,13 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, Atte
   run.SyncFile1Hash.clear();
   run.SyncFile2Hash.clear();
   result.TransferredData = 0;
-  std::vector<std::uint8_t> buffer(CopyChunkBytes(ctx.options.Buffersize));
+  // Not zero-filled: a small file touches only the pages it uses.
+  const std::uint32_t chunkBytes = CopyChunkBytes(ctx.options.Buffersize);
+  std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[chunkBytes]);
+  if (!buffer) {
+    SetSyncErrorCode(L"AllocateBuffer", ERROR_NOT_ENOUGH_MEMORY, result.LastError);
+    return AttemptEnd::Failed;
+  }
 
   OpenedSource source;
   if (!OpenSource(request.Source, attempt, ctx, source, result.LastError)) return AttemptEnd::SourceNotOpened;
@@ -145,7 +153,7 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, Atte
   const bool digesting = request.CreateCRC && source.sizeBytes > 0 && HashInit(&digest, request.HashToUse) == kHashOk;
   const DWORD sourceAttributes = SourceAttributes(request.Source, source.handle.Get());
   std::int64_t written = 0;
-  const CopyLoopEnd loop = RunCopyLoop({source.handle.Get(), temp.handle.Get()}, buffer, source.sizeBytes,
+  const CopyLoopEnd loop = RunCopyLoop({source.handle.Get(), temp.handle.Get()}, {buffer.get(), chunkBytes}, source.sizeBytes,
                                        digesting ? &digest : nullptr, ctx.io, ctx.pump, written, result.LastError);
   result.TransferredData = written;
   if (digesting) HashFinal(&digest, result.SourceFileHash);
