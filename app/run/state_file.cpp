@@ -127,12 +127,20 @@ std::optional<double> ParseStateDate(std::wstring_view text) {
   return value;
 }
 
-std::string EncodeStateFile(const StateList& list) {
-  std::string bytes(kBom);
+std::vector<std::wstring> StateFileLines(const StateList& list) {
+  std::vector<std::wstring> lines;
+  lines.reserve(list.size() * 2);
   for (const auto& [path, date] : list) {
     if (path.empty() || path.find_first_of(L"\r\n") != std::wstring::npos) continue;
-    bytes += ToUtf8(path) + "\r\n" + ToUtf8(FormatStateDate(date)) + "\r\n";
+    lines.push_back(path);
+    lines.push_back(FormatStateDate(date));
   }
+  return lines;
+}
+
+std::string EncodeStateFile(const StateList& list) {
+  std::string bytes(kBom);
+  for (const std::wstring& line : StateFileLines(list)) bytes.append(ToUtf8(line)).append("\r\n");
   return bytes;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/run/state_list.h"
 
@@ -17,8 +18,11 @@ std::wstring FormatStateDate(double date);
 // blanks allowed); nothing for any other text.
 std::optional<double> ParseStateDate(std::wstring_view text);
 
-// The file's bytes for the list, in list order. Paths that could not be read
-// back (empty, or holding a line break) are left out.
+// The file's lines for the list, in list order: each path, then its time
+// stamp. Paths that could not be read back (empty, or holding a line break)
+// are left out.
+std::vector<std::wstring> StateFileLines(const StateList& list);
+// The file's bytes: the byte-order mark, then every line in UTF-8 and CR LF.
 std::string EncodeStateFile(const StateList& list);
 // The list held by a file's bytes. Reading stops at the end or at an empty
 // path line; the byte-order mark may be missing, and a lone CR or LF also

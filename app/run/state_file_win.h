@@ -14,9 +14,9 @@ namespace mv {
 // state and does not delete.
 std::optional<TwoWayState> LoadProt(const std::wstring& file);
 
-// Writes the list to a temporary file in the same folder (creating the folder
-// when it is missing) and then puts it in place of `file`, so a failure leaves
-// the previous file intact. False on failure.
+// Writes the list to a temporary file in the same folder (creating missing
+// folders first) and then puts it in place of `file`, so a failure leaves the
+// previous file intact. False on failure.
 bool SaveProt(const StateList& list, const std::wstring& file);
 
 }  // namespace mv

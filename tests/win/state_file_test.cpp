@@ -32,7 +32,12 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) {
   ASSERT_TRUE(WriteFile(h.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
 }
 
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+// Whether a temporary file of a save is left in the folder.
+bool TemporaryFileLeft(const std::wstring& folder) {
+  WIN32_FIND_DATAW data;
+  UniqueFindHandle find(FindFirstFileW((folder + L"*.tmp").c_str(), &data));
+  return find.Valid();
+}
 
 double LocalNow() {
   SYSTEMTIME st;
@@ -42,10 +47,10 @@ double LocalNow() {
 
 TEST(StateFile, SaveWritesTheTextAndLoadReadsItWithTheFileTimeAsStateDate) {
   const std::wstring folder = MakeTestFolder(L"state-file-save");
-  const std::wstring file = folder + L"logs\\Zwei Wege.log";
-  ASSERT_TRUE(SaveProt(kList, file)) << "the missing logs folder is created";
+  const std::wstring file = folder + L"KORVEX Software\\logs\\Zwei Wege.log";
+  ASSERT_TRUE(SaveProt(kList, file)) << "the missing folders are created";
   EXPECT_EQ(ReadBytes(file), EncodeStateFile(kList));
-  EXPECT_FALSE(Exists(file + L".tmp")) << "no temporary file left";
+  EXPECT_FALSE(TemporaryFileLeft(folder + L"KORVEX Software\\logs\\"));
 
   const std::optional<TwoWayState> loaded = LoadProt(file);
   ASSERT_TRUE(loaded);
@@ -74,7 +79,7 @@ TEST(StateFile, AFailedSaveLeavesThePreviousFileIntact) {
     EXPECT_FALSE(SaveProt(StateList{{L"C:\\neu.txt", 1.0}}, file));
   }
   EXPECT_EQ(ReadBytes(file), previous);
-  EXPECT_FALSE(Exists(file + L".tmp")) << "the temporary file is removed";
+  EXPECT_FALSE(TemporaryFileLeft(folder));
 }
 
 TEST(StateFile, AMissingOrDamagedFileLoadsNothing) {
