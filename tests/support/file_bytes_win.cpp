@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "common/win_handles.h"
 
 namespace mv::test {
@@ -18,5 +20,18 @@ std::string ReadFileBytes(const std::wstring& path) {
 }
 
 bool PathExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::vector<std::wstring> FolderNames(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW data{};
+  UniqueFindHandle find(FindFirstFileW((folder + L"*").c_str(), &data));
+  if (!find) return names;
+  do {
+    const std::wstring name = data.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(find.Get(), &data));
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 }  // namespace mv::test

@@ -1,12 +1,15 @@
 #pragma once
-// Reading files back byte for byte in Windows tests.
+// Reading files and folders back in Windows tests.
 
 #include <string>
+#include <vector>
 
 namespace mv::test {
 
 // The file's bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::wstring& path);
 bool PathExists(const std::wstring& path);
+// The names in a folder (with trailing backslash), sorted, without "." and "..".
+std::vector<std::wstring> FolderNames(const std::wstring& folder);
 
 }  // namespace mv::test

@@ -16,20 +16,6 @@ namespace {
 
 using Lines = std::vector<std::wstring>;
 
-Lines FolderEntries(const std::wstring& folder) {
-  Lines names;
-  WIN32_FIND_DATAW data{};
-  HANDLE find = FindFirstFileW((folder + L"*").c_str(), &data);
-  if (find == INVALID_HANDLE_VALUE) return names;
-  do {
-    const std::wstring name = data.cFileName;
-    if (name != L"." && name != L"..") names.push_back(name);
-  } while (FindNextFileW(find, &data));
-  FindClose(find);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 void SetLastWrite(const std::wstring& path, int dayOfMonth) {
   SYSTEMTIME st{};
   st.wYear = 2026;
@@ -54,7 +40,7 @@ TEST(ReportTextFiles, ReportIsUtf8WithByteOrderMarkAndCrLfAfterEveryLine) {
   // Written again: replaced, not appended, and no temporary file is left.
   ASSERT_TRUE(WriteLinesReplacing(path, {L"---"}, TextFileEncoding::Utf8WithBom, err));
   EXPECT_EQ(ReadFileBytes(path), "\xEF\xBB\xBF---\r\n");
-  EXPECT_EQ(FolderEntries(folder), Lines{L"report.txt"});
+  EXPECT_EQ(FolderNames(folder), Lines{L"report.txt"});
 }
 
 TEST(ReportTextFiles, SummaryIsInTheAnsiCodePageWithoutByteOrderMark) {
@@ -78,7 +64,7 @@ TEST(ReportTextFiles, AFailedReplaceKeepsTheOldFileAndLeavesNoTemporaryFile) {
   }
   EXPECT_EQ(err.Api, L"MoveFileEx");
   EXPECT_EQ(ReadFileBytes(path), "\xEF\xBB\xBF" "alt\r\n");
-  EXPECT_EQ(FolderEntries(folder), Lines{L"report.txt"});
+  EXPECT_EQ(FolderNames(folder), Lines{L"report.txt"});
 
   EXPECT_FALSE(WriteLinesReplacing(folder + L"fehlt\\report.txt", {L"x"}, TextFileEncoding::Utf8WithBom, err));
   EXPECT_EQ(err.Api, L"CreateFile");
@@ -133,7 +119,7 @@ TEST(KeptReports, ManageReportsDeletesTheOldestBeyondTheLimit) {
   MessagePump pump(view, clock, state);
   ManageReports(folder, 10, pump, ReportTestStrings());
 
-  const Lines remaining = FolderEntries(folder);
+  const Lines remaining = FolderNames(folder);
   EXPECT_EQ(remaining.size(), 12u);  // ten reports, the folder and the text file
   EXPECT_EQ(std::count(remaining.begin(), remaining.end(), L"Job 06.srf"), 0);
   EXPECT_EQ(std::count(remaining.begin(), remaining.end(), L"Job 03.srf"), 0);
