@@ -60,8 +60,9 @@ struct FileItemFacts {
 };
 
 enum class ContentVerdict { Equal, Different, Cancelled };
-// Compares the contents of the two copies (hash texts); Cancelled when the
-// run was cancelled while hashing.
+// Compares the contents of the two copies: computes the hashes not yet known
+// and calls them equal when the two hash texts are equal (two unreadable
+// files' "ERROR" texts too); Cancelled when the run was cancelled meanwhile.
 using ContentComparer = std::function<ContentVerdict()>;
 
 // The conflict questions, in the order of the job values jv::kRequestTypes.
