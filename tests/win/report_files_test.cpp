@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "app/run/report_files_win.h"
+#include "app/run/run_date_format_win.h"
+#include "common/date_format.h"
 #include "common/number_format_win.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/fixed_clock.h"
@@ -133,6 +135,12 @@ TEST(UserNumberFormat, GroupsEveryThreeDigitsInTheLocalesSeparators) {
   EXPECT_EQ(FormatGroupedNumber(1234567.891, 2, L"de-DE"), L"1.234.567,89");
   EXPECT_EQ(FormatGroupedNumber(1000, 0, L"de-DE"), L"1.000");
   EXPECT_EQ(FormatGroupedNumber(0.5, 2, L"de-DE"), L"0,50");
+}
+
+TEST(RunDateTimePattern, IsTheLocalesShortDateWithHoursAndMinutes) {
+  EXPECT_EQ(FormatDateTime(RunDateTimePattern(L"en-US"), At(2027, 1, 5, 8, 9, 30)), L"1/5/2027 08:09");
+  const std::wstring user = RunDateTimePattern();
+  EXPECT_EQ(user.substr(user.size() - 6), L" hh:mm");
 }
 
 }  // namespace
