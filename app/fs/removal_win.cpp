@@ -97,8 +97,10 @@ bool RemoveSyncFolder(const std::wstring& dirName, RecycleBinUse use, TSyncError
     return false;
   }
   if (use == RecycleBinUse::RecycleBin) {
-    if (ShellDelete(WithoutTrailingBackslash(dirName), kRecycleFolderFlags) == 0) return true;
-    SetSyncError(L"ShFileOperation", err);
+    const int shellResult = ShellDelete(WithoutTrailingBackslash(dirName), kRecycleFolderFlags);
+    if (shellResult == 0) return true;
+    // The shell's result is its error; it does not reliably set the thread's last error.
+    SetSyncErrorCode(L"ShFileOperation", static_cast<std::uint32_t>(shellResult), err);
     return RemoveFolderDirect(dirName);
   }
   if (RemoveFolderDirect(dirName)) return true;

@@ -28,8 +28,9 @@ bool IsDirectoryEmpty(const std::wstring& dirName);
 // - Not empty or not listable: false, err = ("IsDirectoryEmpty", 0, "Dir not empty").
 // - RecycleBin: the shell moves the folder (named without its trailing
 //   backslash; a long-path prefix stays) into the recycle bin. When the shell
-//   fails, err records "ShFileOperation" and the folder is removed directly as
-//   below; the result is that removal's, and err keeps the shell's error.
+//   fails, err records "ShFileOperation" with the shell's result as its code
+//   and the folder is removed directly as below; the result is that
+//   removal's, and err keeps the shell's error.
 // - Direct: the folder's attributes are reset to plain directory (read-only,
 //   hidden and system cleared) and the folder is removed; on failure err
 //   records "RemoveDir".

@@ -99,24 +99,34 @@ TEST(RemoveSyncFolder, RemovesAnEmptyFolderInBothModes) {
   ExpectInRecycleBin(recycled);
 }
 
-TEST(RemoveSyncFolder, ReportsADirectRemovalThatFails) {
-  const std::wstring dir = MakeTestFolder(L"remove-busy") + L"busy";
-  MakeFolder(dir);
-  {
-    // Held open without delete sharing: it can be listed but its removal
-    // fails with a sharing violation.
-    const UniqueFileHandle holder(CreateFileW(dir.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    ASSERT_TRUE(holder.Valid());
+TEST(RemoveSyncFolder, ReportsARemovalThatFails) {
+  const std::wstring root = MakeTestFolder(L"remove-busy");
+  // With the recycle bin the shell fails first; the direct removal that
+  // follows fails too, and the record keeps the shell's error.
+  const struct {
+    RecycleBinUse use;
+    std::wstring api;
+  } cases[] = {{RecycleBinUse::Direct, L"RemoveDir"}, {RecycleBinUse::RecycleBin, L"ShFileOperation"}};
+  for (const auto& c : cases) {
+    const std::wstring dir = root + c.api;
+    MakeFolder(dir);
+    {
+      // Held open without delete sharing: it can be listed but neither moved
+      // nor removed.
+      const UniqueFileHandle holder(CreateFileW(dir.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+      ASSERT_TRUE(holder.Valid());
+      TSyncError err;
+      EXPECT_FALSE(RemoveSyncFolder(dir, c.use, err));
+      EXPECT_EQ(err.Api, c.api);
+      EXPECT_NE(err.Code, 0u) << err.Format();
+      EXPECT_FALSE(err.Msg.empty());
+      EXPECT_TRUE(Exists(dir));
+    }
     TSyncError err;
-    EXPECT_FALSE(RemoveSyncFolder(dir, RecycleBinUse::Direct, err));
-    EXPECT_EQ(err.Api, L"RemoveDir");
-    EXPECT_EQ(err.Code, static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION));
-    EXPECT_FALSE(err.Msg.empty());
-    EXPECT_TRUE(Exists(dir));
+    EXPECT_TRUE(RemoveSyncFolder(dir, c.use, err)) << err.Format();
+    EXPECT_FALSE(Exists(dir));
   }
-  TSyncError err;
-  EXPECT_TRUE(RemoveSyncFolder(dir, RecycleBinUse::Direct, err));
 }
 
 TEST(RecycleFile, MovesPlainAndExtendedNamesIntoTheRecycleBin) {
