@@ -27,7 +27,6 @@ struct RunReportFacts {
   std::uint64_t transferredBytes = 0;  // sum of the successful copies' byte counts
   std::uint64_t copyCount = 0;         // every copy started, failed ones included
   bool cancelled = false;
-  bool warningsEx = false;
 
   std::uint64_t DurationMs() const { return endTickMs >= startTickMs ? endTickMs - startTickMs : 0; }
 };

@@ -44,7 +44,7 @@ void WriteRunReport(const ReportStepInput& input, const TProgramOptions& options
                     NumberFormat& numbers, MessagePump& pump, const ReportStepCallbacks& callbacks) {
   RunState& state = pump.State();
   const SummaryDetail detail = options.DetailedReport ? SummaryDetail::WithFileLines : SummaryDetail::CountsOnly;
-  state.MailReport = ComposeSummary(input.facts, state.MailReport, state.ErrorFiles, detail, strings, numbers);
+  state.MailReport = ComposeSummary(input.facts, state, detail, strings, numbers);
   pump.Pump();
   // A failure to write the summary file is not told; the mail still has the summary.
   ReplaceOrRemove(input.appDataDir + SummaryFileName(input.facts.jobName), state.MailReport, TextFileEncoding::Ansi);

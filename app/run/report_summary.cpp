@@ -62,14 +62,13 @@ std::vector<std::wstring> SummaryFileLines(const std::vector<std::wstring>& repo
   return lines;
 }
 
-std::vector<std::wstring> ComposeSummary(const RunReportFacts& facts, const std::vector<std::wstring>& recordedLines,
-                                         const std::vector<std::wstring>& reportList, SummaryDetail detail,
+std::vector<std::wstring> ComposeSummary(const RunReportFacts& facts, const RunState& state, SummaryDetail detail,
                                          const LangStrings& strings, NumberFormat& numbers) {
   std::vector<std::wstring> lines = SummaryTitleLines(facts, strings, numbers);
-  lines.insert(lines.end(), recordedLines.begin(), recordedLines.end());
+  lines.insert(lines.end(), state.MailReport.begin(), state.MailReport.end());
   if (detail == SummaryDetail::WithFileLines) {
-    if (facts.warningsEx) lines.insert(lines.end(), 2, std::wstring());
-    const std::vector<std::wstring> fileLines = SummaryFileLines(reportList, strings);
+    if (state.WarningsEx) lines.insert(lines.end(), 2, std::wstring());
+    const std::vector<std::wstring> fileLines = SummaryFileLines(state.ErrorFiles, strings);
     lines.insert(lines.end(), fileLines.begin(), fileLines.end());
   }
   return lines;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/run/report_facts.h"
+#include "app/run/run_state.h"
 #include "common/language.h"
 #include "common/number_format.h"
 
@@ -28,10 +29,10 @@ std::vector<std::wstring> SummaryTitleLines(const RunReportFacts& facts, const L
 // updated one.
 std::vector<std::wstring> SummaryFileLines(const std::vector<std::wstring>& reportList, const LangStrings& strings);
 
-// The complete summary: the title lines, the recorded lines and, with
-// WithFileLines, two empty lines when the run had warnings and the file lines.
-std::vector<std::wstring> ComposeSummary(const RunReportFacts& facts, const std::vector<std::wstring>& recordedLines,
-                                         const std::vector<std::wstring>& reportList, SummaryDetail detail,
+// The complete summary from the run's lists (MailReport holds the recorded
+// lines, ErrorFiles the report entries): the title lines, the recorded lines
+// and, with WithFileLines, two empty lines when WarningsEx is set and the file lines.
+std::vector<std::wstring> ComposeSummary(const RunReportFacts& facts, const RunState& state, SummaryDetail detail,
                                          const LangStrings& strings, NumberFormat& numbers);
 
 }  // namespace mv

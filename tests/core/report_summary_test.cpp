@@ -68,12 +68,13 @@ class Summary : public ::testing::TestWithParam<SummaryCase> {
 };
 
 TEST_P(Summary, IsTitleRecordedLinesAndFileLinesInExecutionOrder) {
-  RunReportFacts facts = SampleRunFacts();
-  facts.warningsEx = GetParam().warningsEx;
-  const Lines recorded{L"Fehler bei \"C:\\Daten\\gesperrt.txt\""};
+  RunState state;
+  state.WarningsEx = GetParam().warningsEx;
+  state.MailReport = {L"Fehler bei \"C:\\Daten\\gesperrt.txt\""};
+  state.ErrorFiles = SampleReportList();
   Lines expected = kTitleLines;
   expected.insert(expected.end(), GetParam().afterTitle.begin(), GetParam().afterTitle.end());
-  EXPECT_EQ(ComposeSummary(facts, recorded, SampleReportList(), GetParam().detail, strings_, numbers_), expected);
+  EXPECT_EQ(ComposeSummary(SampleRunFacts(), state, GetParam().detail, strings_, numbers_), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
