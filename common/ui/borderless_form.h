@@ -1,0 +1,32 @@
+#pragma once
+// A top-level window without frame or title bar. A press on its background
+// (any point that no control covers, and labels, which let the mouse through)
+// moves it; thin zones along the edges and at the corners resize it. It keeps
+// a minimum size, scaled for its DPI.
+
+#include "common/frame_zone.h"
+#include "common/ui/form.h"
+
+namespace mv {
+
+class BorderlessForm : public Form {
+ public:
+  // `designMinimum` at 96 DPI; Resizable::No gives a window that only moves.
+  BorderlessForm(std::wstring name, PixelSize designClient, PixelSize designMinimum, Resizable resizable);
+
+  // Creates the window hidden; false on failure.
+  bool Create(const std::wstring& title, HWND owner = nullptr);
+  // Centres the window on the work area of the monitor it is on.
+  void CenterOnScreen();
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  LRESULT HitTest(LPARAM screenPoint) const;
+
+  PixelSize designMinimum_;
+  Resizable resizable_;
+};
+
+}  // namespace mv
