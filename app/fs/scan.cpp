@@ -8,7 +8,7 @@ constexpr std::uint32_t kTransientRetryDelayMs = 1000;
 
 bool IsDotName(std::wstring_view name) { return name.empty() || name == L"." || name == L".."; }
 
-// One level of the scan: one folder, its two passes, and the descent.
+// One scan: for each folder its first pass (entries) and second pass (descent).
 class FolderScan {
  public:
   FolderScan(const ScanRequest& request, ScanFileSystem& fs, MessagePump& pump, const LangStrings& strings)
