@@ -56,10 +56,11 @@ void Form::Unregister(const Control& control) { std::erase(controls_, &control);
 
 void Form::UpdateHint(const Control& control) {
   if (!tooltip_ || !control.Handle()) return;
+  // The query gets no text buffer: it would copy the old text into it.
+  TOOLINFOW query = ToolOf(Handle(), control.Handle());
+  const bool known = SendMessageW(tooltip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&query)) != 0;
   TOOLINFOW tool = ToolOf(Handle(), control.Handle());
   std::wstring hint = control.Hint();
-  tool.lpszText = hint.data();
-  const bool known = SendMessageW(tooltip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
   tool.lpszText = hint.data();
   SendMessageW(tooltip_, known ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
