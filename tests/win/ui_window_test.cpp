@@ -21,10 +21,14 @@ class ProbeWindow : public Window {
   }
   std::vector<WPARAM> probes;
   bool sawCreate = false;
+  bool failCreate = false;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_CREATE) sawCreate = true;
+    if (message == WM_CREATE) {
+      sawCreate = true;
+      if (failCreate) throw std::runtime_error("creation failed");
+    }
     if (message == kProbe) {
       probes.push_back(wParam);
       return static_cast<LRESULT>(wParam) * 10;
@@ -57,6 +61,14 @@ TEST_F(Trampoline, AnExceptionInAHandlerStaysInsideTheWindowProcedure) {
   EXPECT_EQ(SendMessageW(window.Handle(), kThrow, 0, 0), 0);  // DefWindowProcW's answer
   // The window still works afterwards.
   EXPECT_EQ(SendMessageW(window.Handle(), kProbe, 4, 0), 40);
+}
+
+TEST_F(Trampoline, AnExceptionDuringCreationFailsTheCreation) {
+  ProbeWindow window;
+  window.failCreate = true;
+  EXPECT_FALSE(window.Create());
+  EXPECT_TRUE(window.sawCreate);
+  EXPECT_EQ(window.Handle(), nullptr);
 }
 
 TEST_F(Trampoline, TheObjectForgetsAWindowTheSystemDestroyed) {
