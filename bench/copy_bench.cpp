@@ -17,27 +17,12 @@
 
 #include "app/fs/copy_win.h"
 #include "bench/bench_report.h"
+#include "bench/silent_run_view.h"
 #include "common/clock_win.h"
 #include "common/win_handles.h"
 
 namespace mv::bench {
 namespace {
-
-class SilentRunView final : public RunView {
- public:
-  void ProcessMessages() override {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-  }
-  bool IsMainWindowVisible() override { return false; }
-  void SetActionText(const std::wstring&) override {}
-  std::wstring FitPathToActionLabel(const std::wstring& path, int) override { return path; }
-  void SetItemProgress(int, int) override {}
-  void SetTotalProgress(int, int) override {}
-  void SetRemainingText(const std::wstring&) override {}
-  void SetTransferRateText(const std::wstring&) override {}
-  void SetPauseEnabled(bool) override {}
-};
 
 class NoShadowCopies final : public ShadowCopyConnector {
  public:

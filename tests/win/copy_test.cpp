@@ -7,51 +7,24 @@
 
 #include <algorithm>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/fs/copy_security_win.h"
 #include "app/fs/digest_win.h"
 #include "app/fs/path_forms.h"
-#include "app/fs/transfer_rate_win.h"
+#include "common/number_format_win.h"
+#include "tests/support/file_bytes_win.h"
+#include "tests/support/file_write_win.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/stepping_clock.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes RandomBytes(std::size_t count, unsigned seed) {
-  std::mt19937 engine(seed);
-  Bytes bytes(count);
-  for (auto& b : bytes) b = static_cast<std::uint8_t>(engine());
-  return bytes;
-}
-
-void WriteFileBytes(const std::wstring& path, const Bytes& bytes) {
-  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  DWORD written = 0;
-  ASSERT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-  CloseHandle(file);
-}
-
-Bytes ReadFileBytes(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  LARGE_INTEGER size{};
-  GetFileSizeEx(file, &size);
-  Bytes bytes(static_cast<std::size_t>(size.QuadPart));
-  DWORD read = 0;
-  if (!bytes.empty()) ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-  CloseHandle(file);
-  return bytes;
-}
+using Bytes = std::string;
 
 FILETIME MakeFileTime(int year, int month, int day, int hour) {
   SYSTEMTIME st{};
@@ -85,21 +58,6 @@ Times GetTimes(const std::wstring& path) {
 
 bool SameTime(const FILETIME& a, const FILETIME& b) {
   return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
-}
-
-// The names in a folder, sorted, without "." and "..".
-std::vector<std::wstring> FolderNames(const std::wstring& folder) {
-  std::vector<std::wstring> names;
-  WIN32_FIND_DATAW data{};
-  HANDLE find = FindFirstFileW((folder + L"*").c_str(), &data);
-  if (find == INVALID_HANDLE_VALUE) return names;
-  do {
-    const std::wstring name = data.cFileName;
-    if (name != L"." && name != L"..") names.push_back(name);
-  } while (FindNextFileW(find, &data));
-  FindClose(find);
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // Stands in for the shadow-copy helper: serves a prepared folder as the snapshot.
@@ -342,17 +300,6 @@ TEST_F(CopyTest, CancelEndsThePauseButNotTheCopy) {
   EXPECT_EQ(ReadFileBytes(destination), data);
 }
 
-// A clock whose every tick read moves 100 ms on, so each chunk takes 100 ms.
-class SteppingClock final : public Clock {
- public:
-  double Now() override { return 0; }
-  std::uint64_t TickMs() override { return tick_ += 100; }
-  void SleepMs(std::uint32_t ms) override { tick_ += ms; }
-
- private:
-  std::uint64_t tick_ = 0;
-};
-
 TEST_F(CopyTest, ShowsProgressAndRateWhileCopying) {
   WriteFileBytes(source, RandomBytes(20 * kChunkBytes, 9));
   SteppingClock stepping;
@@ -362,7 +309,7 @@ TEST_F(CopyTest, ShowsProgressAndRateWhileCopying) {
   // 32 KB every 100 ms: 320 KB/s, which is 0.3 MB/s; shown once 500 ms have passed.
   ASSERT_FALSE(view.transferRateTexts.empty());
   EXPECT_EQ(view.transferRateTexts.size(), 15u);
-  for (const std::wstring& text : view.transferRateTexts) EXPECT_EQ(text, FormatOneDecimal(0.3125, nullptr) + L" MB/s");
+  for (const std::wstring& text : view.transferRateTexts) EXPECT_EQ(text, FormatGroupedNumber(0.3125, 1, nullptr) + L" MB/s");
   EXPECT_EQ(run.TransferredKB, 20 * 32);
   EXPECT_EQ(run.TransferredTime, 2000u);
   EXPECT_EQ(view.itemPosition, 20);
@@ -509,7 +456,7 @@ TEST(CopySecurityTest, FailurePaths) {
   const std::wstring folder = MakeTestFolder(L"copy_security");
   const std::wstring missing = folder + L"missing.dat";
   const std::wstring present = folder + L"present.dat";
-  WriteFileBytes(present, {1, 2, 3});
+  WriteFileBytes(present, "abc");
   EXPECT_FALSE(SetPrivilege(L"SeNoSuchPrivilege", true));
   EXPECT_FALSE(CopyFileSecurity(missing, present));
   EXPECT_FALSE(CopyFileSecurity(present, missing));

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/fs/transfer_rate_win.h"
+#include "common/number_format_win.h"
+#include "tests/support/file_write_win.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_run_view.h"
 #include "tests/support/wine_win.h"
@@ -16,24 +17,7 @@
 namespace mv::test {
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::vector<std::uint8_t> RandomBytes(std::size_t count, unsigned seed) {
-  std::mt19937 engine(seed);
-  std::vector<std::uint8_t> bytes(count);
-  for (auto& b : bytes) b = static_cast<std::uint8_t>(engine());
-  return bytes;
-}
-
-void WriteFileBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  DWORD written = 0;
-  ASSERT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-  CloseHandle(file);
-}
-
-std::wstring DigestOf(std::uint32_t kind, const std::vector<std::uint8_t>& bytes, std::size_t pieceBytes) {
+std::wstring DigestOf(std::uint32_t kind, const std::string& bytes, std::size_t pieceBytes) {
   HashContext ctx;
   EXPECT_EQ(HashInit(&ctx, kind), kHashOk);
   for (std::size_t at = 0; at < bytes.size(); at += pieceBytes)
@@ -64,7 +48,7 @@ const Vector kVectors[] = {
 
 TEST(DigestEngineTest, KnownVectorsWholeAndInPieces) {
   for (const Vector& v : kVectors) {
-    const auto bytes = Bytes(v.input);
+    const std::string& bytes = v.input;
     EXPECT_EQ(DigestOf(v.kind, bytes, bytes.size() + 1), v.digest) << v.kind << " " << v.input;
     EXPECT_EQ(DigestOf(v.kind, bytes, 3), v.digest) << v.kind << " " << v.input << " in pieces";
   }
@@ -97,8 +81,9 @@ TEST(DigestEngineTest, SystemCrcStepMatchesTable) {
   std::uint32_t system = 0, table = 0;
   for (std::size_t at = 0; at < bytes.size(); at += 70000) {
     const std::size_t n = std::min<std::size_t>(70000, bytes.size() - at);
-    system = SystemCrc32Step()(system, bytes.data() + at, n);
-    table = TableCrc32(table, bytes.data() + at, n);
+    const auto* piece = reinterpret_cast<const std::uint8_t*>(bytes.data()) + at;
+    system = SystemCrc32Step()(system, piece, n);
+    table = TableCrc32(table, piece, n);
     ASSERT_EQ(system, table) << at;
   }
 }
@@ -129,7 +114,7 @@ TEST_F(FileDigestTest, EmptyMissingAndUnsupported) {
   const std::wstring empty = folder + L"empty.bin";
   const std::wstring small = folder + L"small.bin";
   WriteFileBytes(empty, {});
-  WriteFileBytes(small, Bytes("abc"));
+  WriteFileBytes(small, "abc");
   struct Case {
     std::uint32_t kind;
     std::wstring path;
@@ -151,7 +136,7 @@ TEST_F(FileDigestTest, EmptyMissingAndUnsupported) {
 }
 
 TEST_F(FileDigestTest, RangeFeedsOnlyItsBytes) {
-  const auto bytes = Bytes("0123456789abcdef");
+  const std::string bytes = "0123456789abcdef";
   const std::wstring path = folder + L"range.bin";
   WriteFileBytes(path, bytes);
   HashContext ctx;
@@ -159,7 +144,7 @@ TEST_F(FileDigestTest, RangeFeedsOnlyItsBytes) {
   ASSERT_TRUE(HashFileRange(&ctx, path, 4, 10, pump));
   std::wstring text;
   HashFinal(&ctx, text);
-  EXPECT_EQ(text, DigestOf(kHashSha256, Bytes("456789"), 6));
+  EXPECT_EQ(text, DigestOf(kHashSha256, "456789", 6));
 
   ASSERT_EQ(HashInit(&ctx, kHashSha256), kHashOk);
   EXPECT_FALSE(HashFileRange(&ctx, path, 10, 10, pump));
@@ -190,26 +175,9 @@ TEST_F(FileDigestTest, CancelEndsTheReadAndPauseHoldsIt) {
   EXPECT_EQ(text, L"ERROR");
 }
 
-TEST(TransferRateTextTest, LocaleNumberFormat) {
-  struct Case {
-    double value;
-    const wchar_t* locale;
-    std::wstring text;
-  };
-  const Case cases[] = {
-      {1234567.89, L"en-US", L"1,234,567.9"},
-      {1234567.89, L"de-DE", L"1.234.567,9"},
-      {0.04, L"en-US", L"0.0"},
-      {999.96, L"en-US", L"1,000.0"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FormatOneDecimal(c.value, c.locale), c.text) << c.locale;
-  }
-}
-
 TEST(TransferRateTextTest, UnitAndValueInTheUsersFormat) {
-  EXPECT_EQ(TransferRateText(2048, 1000), FormatOneDecimal(2.0, nullptr) + L" MB/s");
-  EXPECT_EQ(TransferRateText(3145728, 1000), FormatOneDecimal(3.0, nullptr) + L" GB/s");
+  EXPECT_EQ(TransferRateText(2048, 1000), FormatGroupedNumber(2.0, 1, nullptr) + L" MB/s");
+  EXPECT_EQ(TransferRateText(3145728, 1000), FormatGroupedNumber(3.0, 1, nullptr) + L" GB/s");
   EXPECT_EQ(TransferRateText(2048, 500), L"");
 }
 
