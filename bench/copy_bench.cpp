@@ -161,12 +161,10 @@ int TreeBench(const std::wstring& data) {
   auto plain = [&](const std::wstring& from, const std::wstring& to) { return rig.Copy(from, to, false, kHashCrc32); };
   auto crc = [&](const std::wstring& from, const std::wstring& to) { return rig.Copy(from, to, true, kHashCrc32); };
 
-  double bareMs = 1e300, plainMs = 1e300, crcMs = 1e300;
-  for (int round = 0; round < 2; ++round) {
-    bareMs = std::min(bareMs, bareWithFolders());
-    plainMs = std::min(plainMs, TimeTreeCopy(root, tree, target, plain));
-    crcMs = std::min(crcMs, TimeTreeCopy(root, tree, target, crc));
-  }
+  // One round each: a round of 100,000 copies under Wine takes minutes.
+  const double bareMs = bareWithFolders();
+  const double plainMs = TimeTreeCopy(root, tree, target, plain);
+  const double crcMs = TimeTreeCopy(root, tree, target, crc);
   if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0) {
     std::fprintf(stderr, "a tree copy failed\n");
     return 1;
