@@ -130,7 +130,11 @@ class ShadowConversationRefusal : public ShadowConversation,
       case HelperAct::ClearsRunning: SetDword(kVssRunningValue, 0); break;
       case HelperAct::CorruptsRunning: SetText(kVssRunningValue, L"1"); break;
       case HelperAct::AnswersReadyWithoutDir: Answer(ShadowResponse::Ready); break;
-      case HelperAct::AppearsLate: helper_.running = true; break;
+      case HelperAct::AppearsLate:
+        // Seen only now, having written its root but not yet answered Ready.
+        helper_.running = true;
+        SetText(kVssSnapshotDirValue, L"S:\\snap\\");
+        break;
     }
   }
 };
