@@ -22,7 +22,8 @@ std::uint64_t PrivateBytes() {
   PROCESS_MEMORY_COUNTERS_EX counters{};
   counters.cb = sizeof(counters);
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters));
-  return counters.PrivateUsage;
+  // Wine leaves the private usage at 0; its working set is the resident memory.
+  return counters.PrivateUsage ? counters.PrivateUsage : counters.WorkingSetSize;
 }
 
 void Report(const std::string& name, double measured, Goal goal, double target, const std::string& note) {

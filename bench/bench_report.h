@@ -11,7 +11,8 @@ namespace mv::bench {
 // Milliseconds since an arbitrary start, with sub-millisecond resolution.
 double NowMs();
 
-// The bytes of private memory the process holds now.
+// The bytes of private memory the process holds now (the working set where
+// the system does not report private usage).
 std::uint64_t PrivateBytes();
 
 enum class Goal { AtMost, AtLeast };
