@@ -4,7 +4,7 @@
 
 namespace mv {
 
-Control::Control(Form& form, ControlSpec spec) : form_(form), spec_(std::move(spec)), id_(form.Register(*this)) {}
+Control::Control(Form& form, ControlSpec setup) : form_(form), setup_(std::move(setup)), id_(form.Register(*this)) {}
 
 Control::~Control() { form_.Unregister(*this); }
 
@@ -14,7 +14,7 @@ void Control::SetHint(const std::wstring& hint) {
 }
 
 void Control::CollectWindowTexts(std::vector<WindowText>& texts) {
-  if (spec_.textSource == TextSource::Program) return;
+  if (setup_.textSource == TextSource::Program) return;
   if (ShowsCaption()) {
     texts.push_back({WindowTextKey(Name(), kCaptionProperty), [this](const std::wstring& v) { SetText(v); }});
   }
@@ -23,12 +23,12 @@ void Control::CollectWindowTexts(std::vector<WindowText>& texts) {
 }
 
 bool Control::CreateSystemControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent) {
-  return CreateSystemClass(className, exStyle, WS_CHILD | WS_VISIBLE | style, spec_.text, parent,
+  return CreateSystemClass(className, exStyle, WS_CHILD | WS_VISIBLE | style, setup_.text, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)));
 }
 
 bool Control::CreateOwnControl(const wchar_t* className, DWORD style, HWND parent) {
-  return CreateOwnClass(className, 0, WS_CHILD | WS_VISIBLE | style, spec_.text, parent,
+  return CreateOwnClass(className, 0, WS_CHILD | WS_VISIBLE | style, setup_.text, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)));
 }
 

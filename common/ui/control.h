@@ -30,13 +30,13 @@ struct ControlSpec {
 
 class Control : public Window {
  public:
-  Control(Form& form, ControlSpec spec);
+  Control(Form& form, ControlSpec setup);
   ~Control() override;
 
-  const std::wstring& Name() const { return spec_.name; }
+  const std::wstring& Name() const { return setup_.name; }
   int Id() const { return id_; }
-  const PixelRect& Design() const { return spec_.design; }
-  Anchors AnchorSet() const { return spec_.anchors; }
+  const PixelRect& Design() const { return setup_.design; }
+  Anchors AnchorSet() const { return setup_.anchors; }
 
   const std::wstring& Hint() const { return hint_; }
   // Shown by the form's tooltip while the mouse rests on the control.
@@ -59,19 +59,19 @@ class Control : public Window {
   virtual void OnDpiChanged(int /*dpi*/) {}
 
  protected:
-  // Creates a system control with the spec's text and this control's id.
+  // Creates a system control with the setup's text and this control's id.
   bool CreateSystemControl(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent);
-  // Creates a window of one of our own classes with the spec's text and id.
+  // Creates a window of one of our own classes with the setup's text and id.
   bool CreateOwnControl(const wchar_t* className, DWORD style, HWND parent);
   int Dpi() const;
-  const std::wstring& InitialText() const { return spec_.text; }
+  const std::wstring& InitialText() const { return setup_.text; }
 
   virtual bool ShowsCaption() const { return true; }
   virtual void CollectListTexts(std::vector<WindowText>& /*texts*/) {}
 
  private:
   Form& form_;
-  ControlSpec spec_;
+  ControlSpec setup_;
   int id_;
   std::wstring hint_;
 };

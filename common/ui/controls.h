@@ -39,7 +39,7 @@ enum class RadioGroup { Continues, Starts };
 // `onToggle` gets true when the user chose this button.
 class RadioButton : public CheckBox {
  public:
-  RadioButton(Form& form, ControlSpec spec, RadioGroup group) : CheckBox(form, std::move(spec)), group_(group) {}
+  RadioButton(Form& form, ControlSpec setup, RadioGroup group) : CheckBox(form, std::move(setup)), group_(group) {}
 
  protected:
   DWORD ButtonStyle() const override;
@@ -55,7 +55,7 @@ enum class EditKind { SingleLine, MultiLine, Password };
 // text.
 class Edit : public Control {
  public:
-  Edit(Form& form, ControlSpec spec, EditKind kind = EditKind::SingleLine) : Control(form, std::move(spec)), kind_(kind) {}
+  Edit(Form& form, ControlSpec setup, EditKind kind = EditKind::SingleLine) : Control(form, std::move(setup)), kind_(kind) {}
   bool Create(HWND parent) override;
   void SetReadOnly(bool readOnly);
   std::function<void()> onChange;
@@ -76,8 +76,8 @@ enum class ComboKind { DropDownList, Editable };
 // the user.
 class ComboBox : public Control {
  public:
-  ComboBox(Form& form, ControlSpec spec, ComboKind kind = ComboKind::DropDownList)
-      : Control(form, std::move(spec)), kind_(kind) {}
+  ComboBox(Form& form, ControlSpec setup, ComboKind kind = ComboKind::DropDownList)
+      : Control(form, std::move(setup)), kind_(kind) {}
   bool Create(HWND parent) override;
   void AddItem(const std::wstring& text);
   void Clear();

@@ -18,7 +18,7 @@ enum class FlatButtonKind { Flat, Tile, Menu };
 
 class FlatButton : public Control {
  public:
-  FlatButton(Form& form, ControlSpec spec, FlatButtonKind kind) : Control(form, std::move(spec)), kind_(kind) {}
+  FlatButton(Form& form, ControlSpec setup, FlatButtonKind kind) : Control(form, std::move(setup)), kind_(kind) {}
   bool Create(HWND parent) override;
 
   // The icon drawn on a tile (not owned; it must outlive the button).

@@ -16,8 +16,8 @@ enum class ListSelection { Single, Multiple };
 
 class ListView : public Control {
  public:
-  ListView(Form& form, ControlSpec spec, ListChecks checks, ListSelection selection)
-      : Control(form, std::move(spec)), checks_(checks), selection_(selection) {}
+  ListView(Form& form, ControlSpec setup, ListChecks checks, ListSelection selection)
+      : Control(form, std::move(setup)), checks_(checks), selection_(selection) {}
   bool Create(HWND parent) override;
 
   // Adds a column; `designWidth` at 96 DPI. Returns its index.

@@ -26,16 +26,16 @@ std::wstring Window::Text() const {
 
 void Window::SetText(const std::wstring& text) { SetWindowTextW(hwnd_, text.c_str()); }
 
-bool Window::RegisterClassOnce(const WindowClassSpec& spec) {
+bool Window::RegisterClassOnce(const WindowClassSpec& setup) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
-  wc.style = spec.style;
+  wc.style = setup.style;
   wc.lpfnWndProc = &Procedure;
   wc.cbWndExtra = sizeof(Window*);
   wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, spec.cursor);
-  wc.hIcon = spec.icon;
-  wc.lpszClassName = spec.name;
+  wc.hCursor = LoadCursorW(nullptr, setup.cursor);
+  wc.hIcon = setup.icon;
+  wc.lpszClassName = setup.name;
   return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 

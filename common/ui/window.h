@@ -37,7 +37,7 @@ class Window {
 
  protected:
   // Registers the class once per process; true when it is registered.
-  static bool RegisterClassOnce(const WindowClassSpec& spec);
+  static bool RegisterClassOnce(const WindowClassSpec& setup);
 
   // Creates a window of a class registered with RegisterClassOnce; this
   // object receives its messages from WM_NCCREATE on. False on failure.
