@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/fs/file_time_win.h"
+#include "common/path_text.h"
 #include "common/sync_error_win.h"
 #include "common/win_handles.h"
 
@@ -47,11 +48,6 @@ class Win32FolderEnumeration final : public FolderEnumeration {
 bool ReadEntry(const std::wstring& path, WIN32_FIND_DATAW& data) {
   UniqueFindHandle find(FindFirstFileW(path.c_str(), &data));
   return find.Valid();
-}
-
-std::wstring WithoutTrailingBackslash(std::wstring path) {
-  if (!path.empty() && path.back() == L'\\') path.pop_back();
-  return path;
 }
 
 }  // namespace

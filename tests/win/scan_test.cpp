@@ -9,22 +9,11 @@
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scan_lists.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/stepping_clock.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
 namespace {
-
-// Every tick read moves on 100 ms, so the throttled pump processes messages
-// at each call and a script can press Cancel at a chosen moment.
-class SteppingClock final : public Clock {
- public:
-  double Now() override { return 0; }
-  std::uint64_t TickMs() override { return tick_ += 100; }
-  void SleepMs(std::uint32_t ms) override { tick_ += ms; }
-
- private:
-  std::uint64_t tick_ = 0;
-};
 
 // Writes `size` bytes and sets the last-write and last-access times to local times.
 void MakeFile(const std::wstring& path, std::size_t size, const SYSTEMTIME& localWrite, DWORD attributes = 0) {

@@ -9,6 +9,7 @@
 #include "app/fs/shadow_copy_conversation.h"
 #include "app/fs/shadow_copy_win.h"
 #include "common/clock_win.h"
+#include "common/path_text.h"
 #include "common/reg_values.h"
 #include "common/registry_win.h"
 #include "common/shadow_handshake.h"
@@ -29,11 +30,6 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
     Sleep(50);
   }
   return true;
-}
-
-std::wstring WithoutTrailingBackslash(std::wstring path) {
-  if (!path.empty() && path.back() == L'\\') path.pop_back();
-  return path;
 }
 
 // The conversation with the built shadowhost64.exe in its test mode, on the
