@@ -8,6 +8,13 @@
 
 namespace mv {
 
+// The preview's answer: still waiting, carry out the checked entries, cancel.
+enum class PreviewAnswer { Waiting = 0, Execute = 1, Cancel = 2 };
+
+// What the computer does after the last run of a batch (the power-action
+// panels of the progress panel select it).
+enum class PowerAction { None, Standby, ShutDown, Restart };
+
 struct RunState {
   bool IsSynchronisation = false;
   bool CancelSynchronisation = false;
@@ -15,7 +22,9 @@ struct RunState {
   bool ActionsCancelled = false;
   bool WarningsEx = false;
   bool IsShutdown = false;
-  bool PreviewClicked = false;
+  PreviewAnswer PreviewClicked = PreviewAnswer::Waiting;
+  PowerAction SelectedPowerAction = PowerAction::None;
+  std::wstring CurrentJob;
   int SyncsInQueue = 0;
 
   // Throttled message pump: the tick of the last message processing.

@@ -2,12 +2,37 @@
 // Everything a run shows on the screen or asks the user goes through this
 // seam. The main window implements it; tests implement it with scripted
 // answers, so the run and the file-system layer are tested without windows.
-// The conflict question, the preview's wait and message boxes join it with
-// the run itself.
 
 #include <string>
 
+#include "app/run/conflict_answers.h"
+
 namespace mv {
+
+class PreviewLists;
+
+// One conflict question as the dialog shows it: the kind decides which radio
+// buttons it offers; the two full paths and their time stamps (-1.0 for a
+// side where the file does not exist) are shown and hinted.
+struct ConflictQuestion {
+  ConflictKind kind = ConflictKind::NotRecorded;
+  std::wstring path1;
+  std::wstring path2;
+  double date1 = -1.0;
+  double date2 = -1.0;
+};
+
+// What the progress panel shows for the whole run.
+struct ProgressPanelSetup {
+  std::wstring jobName;
+  std::wstring folder1;  // the job folders, with trailing backslash
+  std::wstring folder2;
+  bool dirDown = false;  // copies Folder 1 -> Folder 2
+  bool dirUp = false;    // copies Folder 2 -> Folder 1
+};
+
+// The tray icon's image sets.
+enum class TrayIconSet { Normal, Paused };
 
 class RunView {
  public:
@@ -31,6 +56,27 @@ class RunView {
   virtual void SetRemainingText(const std::wstring& text) = 0;
   virtual void SetTransferRateText(const std::wstring& text) = 0;
   virtual void SetPauseEnabled(bool enabled) = 0;
+
+  // Fills the progress panel (job, both folders shortened to fit, direction
+  // boxes, both bars at 0) and shows it in place of the other pages.
+  virtual void ShowProgressPanel(const ProgressPanelSetup& setup) = 0;
+  // Asks a conflict question modally; the reply's answer lies in
+  // 1..AnswerCount(question.kind).
+  virtual ConflictReply AskConflict(const ConflictQuestion& question) = 0;
+  // Shows the planned preview lists (sorted, counts in the tab captions) and
+  // brings the window to the front. The run then waits, processing messages,
+  // until RunState::PreviewClicked is no longer Waiting; the panel's buttons
+  // and the list check boxes act on `lists` and the run state meanwhile.
+  virtual void ShowPreview(PreviewLists& lists) = 0;
+  // The progress panel replaces the preview (its execution starts).
+  virtual void ShowProgressInsteadOfPreview() = 0;
+  virtual void SetTrayIcons(TrayIconSet set) = 0;
+  virtual void SetTrayHint(const std::wstring& text) = 0;
+  // The end of a run: the tray is back to normal with the hint
+  // "Mirrovantica", the run's panels are hidden and the main panel shows.
+  virtual void ShowIdle() = 0;
+  // A warning box titled "Mirrovantica".
+  virtual void ShowWarning(const std::wstring& text) = 0;
 };
 
 }  // namespace mv

@@ -30,6 +30,22 @@ class ScriptedRunView final : public RunView {
   void SetRemainingText(const std::wstring& text) override { remainingText = text; }
   void SetTransferRateText(const std::wstring& text) override { transferRateTexts.push_back(text); }
   void SetPauseEnabled(bool enabled) override { pauseEnabled = enabled; }
+  void ShowProgressPanel(const ProgressPanelSetup& setup) override { progressPanels.push_back(setup); }
+  // Answers with `answerConflict` when set, else with the first answer.
+  ConflictReply AskConflict(const ConflictQuestion& question) override {
+    questions.push_back(question);
+    return answerConflict ? answerConflict(question) : ConflictReply{};
+  }
+  // The script may change check states and set the run's PreviewClicked.
+  void ShowPreview(PreviewLists& lists) override {
+    ++previewsShown;
+    if (onPreview) onPreview(lists);
+  }
+  void ShowProgressInsteadOfPreview() override { ++progressAfterPreview; }
+  void SetTrayIcons(TrayIconSet set) override { trayIcons.push_back(set); }
+  void SetTrayHint(const std::wstring& text) override { trayHints.push_back(text); }
+  void ShowIdle() override { ++idleShown; }
+  void ShowWarning(const std::wstring& text) override { warnings.push_back(text); }
 
   bool visible = true;
   std::function<void()> onMessages;
@@ -39,6 +55,16 @@ class ScriptedRunView final : public RunView {
   std::wstring remainingText;
   int itemPosition = 0, itemMaximum = 0, totalPosition = 0, totalMaximum = 0;
   bool pauseEnabled = true;
+  std::vector<ProgressPanelSetup> progressPanels;
+  std::function<ConflictReply(const ConflictQuestion&)> answerConflict;
+  std::vector<ConflictQuestion> questions;
+  std::function<void(PreviewLists&)> onPreview;
+  int previewsShown = 0;
+  int progressAfterPreview = 0;
+  std::vector<TrayIconSet> trayIcons;
+  std::vector<std::wstring> trayHints;
+  int idleShown = 0;
+  std::vector<std::wstring> warnings;
 };
 
 }  // namespace mv::test

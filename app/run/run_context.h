@@ -1,0 +1,52 @@
+#pragma once
+// Everything one run works with between its scan and its end: the seams, the
+// settings read at its start, the scanned lists, the two-way state, the
+// preview lists, the counters and the run's error record. The run driver
+// builds it; the phases and operations read and change it.
+
+#include <cstdint>
+#include <optional>
+
+#include "app/fs/filter.h"
+#include "app/fs/shadow_copy_state.h"
+#include "app/fs/sync_lists.h"
+#include "app/run/conflict_answers.h"
+#include "app/run/message_pump.h"
+#include "app/run/preview_lists.h"
+#include "app/run/report_facts.h"
+#include "app/run/run_settings.h"
+#include "app/run/run_state.h"
+#include "app/run/run_view.h"
+#include "app/run/state_list.h"
+#include "common/clock.h"
+#include "common/language.h"
+#include "common/sync_error.h"
+
+namespace mv {
+
+struct RunContext {
+  RunState& state;
+  RunView& view;
+  MessagePump& pump;
+  Clock& clock;
+  const LangStrings& strings;
+  const TProgramOptions& options;
+  const RunSettings& settings;
+  FilterSet& filters;
+  ConflictAnswers& answers;
+  PreviewLists& preview;
+  ShadowCopyState& shadow;
+  ShadowCopyConnector& connector;
+
+  SyncFileList fileList;
+  SyncDirList dirList;
+  // Two-way jobs with the all-files criterion only.
+  std::optional<TwoWayState> twoWay;
+
+  RunCounters counters;
+  std::uint64_t copyCount = 0;         // every copy started, failed ones included
+  std::uint64_t transferredBytes = 0;  // bytes of the successful copies
+  TSyncError lastError;
+};
+
+}  // namespace mv
