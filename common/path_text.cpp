@@ -12,4 +12,9 @@ std::wstring WithoutTrailingBackslash(std::wstring path) {
   return path;
 }
 
+std::wstring ContainingFolder(const std::wstring& path) {
+  const std::size_t slash = path.rfind(L'\\');
+  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
 }  // namespace mv

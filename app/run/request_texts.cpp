@@ -1,0 +1,48 @@
+#include "app/run/request_texts.h"
+
+#include "common/date_format.h"
+
+namespace mv {
+
+namespace {
+
+std::wstring ModifiedHint(double date, const LangStrings& strings, const std::wstring& pattern) {
+  return strings.Str(124) + L" " + FormatDateTime(pattern, date);
+}
+
+bool AboutOneSidedFile(ConflictKind kind) {
+  return kind == ConflictKind::ChangedSinceDeletion || kind == ConflictKind::HalfRecorded;
+}
+
+}  // namespace
+
+RequestTexts RequestTextsFor(const ConflictQuestion& question, const LangStrings& strings,
+                             const std::wstring& dateTimePattern) {
+  RequestTexts texts;
+  if (AboutOneSidedFile(question.kind)) {
+    const bool inOne = question.date1 != -1.0;
+    const std::wstring& path = inOne ? question.path1 : question.path2;
+    texts.radioCaptions = {strings.Str(119), strings.Str(123), strings.Str(122)};
+    texts.upperText = path;
+    texts.upperHint = ModifiedHint(inOne ? question.date1 : question.date2, strings, dateTimePattern);
+    texts.lowerText = strings.Str(125);
+    texts.lowerHint = L"-";
+    texts.lowerIsPath = false;
+    texts.caption1Hint = path;
+    return texts;
+  }
+  if (question.kind == ConflictKind::SameTimeOtherContent) {
+    texts.radioCaptions = {strings.Str(119), strings.Str(120), strings.Str(122)};
+  } else {
+    texts.radioCaptions = {strings.Str(119), strings.Str(120), strings.Str(121), strings.Str(122)};
+  }
+  texts.upperText = question.path1;
+  texts.upperHint = ModifiedHint(question.date1, strings, dateTimePattern);
+  texts.lowerText = question.path2;
+  texts.lowerHint = ModifiedHint(question.date2, strings, dateTimePattern);
+  texts.caption1Hint = question.path1;
+  texts.caption2Hint = question.path2;
+  return texts;
+}
+
+}  // namespace mv

@@ -1,0 +1,21 @@
+#include "common/ui/heading_label.h"
+
+#include "common/ui/theme.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int kHeadingPoints = 14;
+
+}  // namespace
+
+void HeadingLabel::OnDpiChanged(int dpi) {
+  UniqueFont font(CreateFontW(FontHeightForDpi(kHeadingPoints, dpi), 0, 0, 0, FW_SEMIBOLD, FALSE, FALSE, FALSE,
+                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                              DEFAULT_PITCH | FF_DONTCARE, theme::kFontFace));
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+  font_ = std::move(font);
+}
+
+}  // namespace mv
