@@ -1,6 +1,7 @@
 # Source layout rules that keep the layers apart:
 #   core  every .cpp below the given folders except *_win.cpp, *_main.cpp and ui/ folders
 #   win   every *_win.cpp below the given folders outside ui/ folders
+#   ui    every .cpp in a ui/ folder (the top-level CMakeLists.txt collects them)
 # Program entry points are named *_main.cpp and belong to their program's target.
 
 set(MV_WIN32_LIBS advapi32 user32 gdi32 comctl32 shell32 ole32 oleaut32 uuid shlwapi

@@ -1,0 +1,54 @@
+#include "app/shell/ui/version_label_win.h"
+
+#include "common/ui/gdi.h"
+#include "common/ui/theme.h"
+
+namespace mv {
+
+namespace {
+constexpr wchar_t kVersionLabelClass[] = L"MirrovanticaVersionLabel";
+}
+
+bool VersionLabel::Create(HWND parent) {
+  if (!RegisterClassOnce({.name = kVersionLabelClass, .style = 0, .cursor = nullptr})) return false;
+  return CreateOwnControl(kVersionLabelClass, 0, parent);
+}
+
+LRESULT VersionLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETFONT:
+      font_ = reinterpret_cast<HFONT>(wParam);
+      if (LOWORD(lParam)) InvalidateRect(Handle(), nullptr, TRUE);
+      return 0;
+    case WM_SETCURSOR:
+      SetCursor(LoadCursorW(nullptr, Blocked() ? IDC_NO : IDC_HAND));
+      return TRUE;
+    case WM_LBUTTONUP:
+      if (!Blocked() && onClick) onClick();
+      return 0;
+    case WM_SETTEXT: {
+      const LRESULT result = Control::OnMessage(message, wParam, lParam);
+      InvalidateRect(Handle(), nullptr, TRUE);
+      return result;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PaintScope paint(Handle());
+      RECT client{};
+      GetClientRect(Handle(), &client);
+      UniqueBrush bar(CreateSolidBrush(theme::kBar));
+      FillRect(paint.Dc(), &client, bar.Get());
+      SelectScope font(paint.Dc(), font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
+      SetBkMode(paint.Dc(), TRANSPARENT);
+      SetTextColor(paint.Dc(), theme::kAccent);
+      const std::wstring text = Text();
+      DrawTextW(paint.Dc(), text.c_str(), static_cast<int>(text.size()), &client,
+                DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+      return 0;
+    }
+  }
+  return Control::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace mv

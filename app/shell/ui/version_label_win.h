@@ -1,0 +1,30 @@
+#pragma once
+// The version label of the main window's bar: a text that opens the update
+// panel when clicked. While a job runs it shows the "not allowed" cursor and
+// ignores clicks; otherwise it shows the hand cursor.
+
+#include <functional>
+
+#include "common/ui/control.h"
+
+namespace mv {
+
+class VersionLabel : public Control {
+ public:
+  using Control::Control;
+  bool Create(HWND parent) override;
+
+  // True while clicks are refused (a job runs).
+  std::function<bool()> isBlocked;
+  std::function<void()> onClick;
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool ShowsCaption() const override { return false; }
+
+ private:
+  bool Blocked() const { return isBlocked && isBlocked(); }
+  HFONT font_ = nullptr;  // the form's, set by WM_SETFONT
+};
+
+}  // namespace mv
