@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/fs/filter.h"
 #include "app/fs/shadow_copy_state.h"
@@ -14,6 +15,7 @@
 #include "app/run/message_pump.h"
 #include "app/run/preview_lists.h"
 #include "app/run/report_facts.h"
+#include "app/run/run_date_format_win.h"
 #include "app/run/run_settings.h"
 #include "app/run/run_state.h"
 #include "app/run/run_view.h"
@@ -23,6 +25,8 @@
 #include "common/sync_error.h"
 
 namespace mv {
+
+class CopyIo;
 
 struct RunContext {
   RunState& state;
@@ -38,15 +42,20 @@ struct RunContext {
   ShadowCopyState& shadow;
   ShadowCopyConnector& connector;
 
-  SyncFileList fileList;
-  SyncDirList dirList;
+  SyncFileList fileList{};
+  SyncDirList dirList{};
   // Two-way jobs with the all-files criterion only.
-  std::optional<TwoWayState> twoWay;
+  std::optional<TwoWayState> twoWay{};
 
-  RunCounters counters;
+  RunCounters counters{};
   std::uint64_t copyCount = 0;         // every copy started, failed ones included
   std::uint64_t transferredBytes = 0;  // bytes of the successful copies
-  TSyncError lastError;
+  TSyncError lastError{};
+
+  // The date-time pattern of the run's texts (report entries, preview rows).
+  std::wstring dateTimePattern = RunDateTimePattern();
+  // The copy's reads and writes; null: the system's.
+  CopyIo* copyIo = nullptr;
 };
 
 }  // namespace mv

@@ -1,0 +1,109 @@
+#include "tests/support/run_context_fixture_win.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "app/fs/scan_win.h"
+#include "common/clock_win.h"
+#include "tests/support/file_write_win.h"
+#include "tests/support/wine_win.h"
+
+namespace mv::test {
+
+double RealDateSteppingClock::Now() { return Win32Clock().Now(); }
+
+RunContextFixture::RunContextFixture(const std::wstring& name) {
+  const std::wstring root = MakeTestFolder(name);
+  folder1 = root + L"1\\";
+  folder2 = root + L"2\\";
+  CreateDirectoryW(folder1.c_str(), nullptr);
+  CreateDirectoryW(folder2.c_str(), nullptr);
+  for (int n = 0; n < kMessageTextCount; ++n) strings.Set(n, L"[" + std::to_wstring(n) + L"]");
+  options.Verification = false;
+  settings.folder1 = folder1;
+  settings.folder2 = folder2;
+  settings.dirDown = true;
+  settings.recycle = false;
+  settings.folderAttributes = false;
+  settings.twoSidedScan = true;
+  settings.time = TimeRulesFrom(options);
+  registry.CreateKey(kFixtureJobKey);
+}
+
+void RunContextFixture::MakeTwoWay(bool delOthers) {
+  settings.dirDown = true;
+  settings.dirUp = true;
+  settings.twoSidedScan = false;
+  settings.delOthers = delOthers;
+}
+
+RunContext& RunContextFixture::NewRun(std::optional<TwoWayState> twoWay) {
+  state.CancelSynchronisation = false;
+  state.PauseSynchronisation = false;
+  state.WarningsEx = false;
+  state.PreviewClicked = PreviewAnswer::Waiting;
+  state.ErrorFiles = {L"---"};
+  state.MailReport.clear();
+  preview.Clear();
+  answers.ForgetRunAnswers();
+  filters_ = std::make_unique<FilterSet>(include, exclude);
+  run_.reset(new RunContext{state, view, pump, clock, strings, options, settings, *filters_, answers, preview, shadow,
+                            connector});
+  run_->twoWay = std::move(twoWay);
+  Scan(*run_);
+  return *run_;
+}
+
+void RunContextFixture::Scan(RunContext& run) {
+  const bool twoSided = settings.twoSidedScan;
+  TSyncDirEntry root;
+  if (twoSided) root = {GetDirLastAccessDate(folder1), GetDirLastAccessDate(folder2), true, true};
+  run.dirList.Add(L"", root);
+  Win32ScanFileSystem fileSystem;
+  const auto scan = [&](const std::wstring& folder, ScanMode mode, double& count) {
+    const ScanRequest request{twoSided ? mode : ScanMode::NamesOnly,
+                              folder.size() + 1,
+                              *filters_,
+                              settings.subDirs ? SubFolders::Include : SubFolders::Skip,
+                              options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
+                              run.fileList,
+                              run.dirList,
+                              count,
+                              &state.ErrorFiles,
+                              &state.MailReport};
+    GetSyncFiles(folder, request, fileSystem, pump, strings);
+  };
+  scan(folder1, ScanMode::Folder1, run.counters.Dir1Files);
+  scan(folder2, ScanMode::Folder2, run.counters.Dir2Files);
+}
+
+namespace {
+
+FILETIME AgedFileTime(std::int64_t secondsAgo) {
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER value{};
+  value.LowPart = now.dwLowDateTime;
+  value.HighPart = now.dwHighDateTime;
+  value.QuadPart -= static_cast<ULONGLONG>(secondsAgo) * 10'000'000ULL;
+  return FILETIME{value.LowPart, value.HighPart};
+}
+
+}  // namespace
+
+void SetLastWriteAged(const std::wstring& path, std::int64_t secondsAgo) {
+  HANDLE item = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  ASSERT_NE(item, INVALID_HANDLE_VALUE);
+  const FILETIME written = AgedFileTime(secondsAgo);
+  EXPECT_TRUE(SetFileTime(item, nullptr, nullptr, &written));
+  CloseHandle(item);
+}
+
+void WriteFileAged(const std::wstring& path, const std::string& bytes, std::int64_t secondsAgo) {
+  WriteFileBytes(path, bytes);
+  SetLastWriteAged(path, secondsAgo);
+}
+
+}  // namespace mv::test

@@ -1,0 +1,94 @@
+#pragma once
+// A run's context on two real, fresh test folders, for tests of the phases
+// and of whole runs. The seams are test doubles: ScriptedRunView, a clock
+// whose tick moves 100 ms per read (so every pump processes messages) and
+// whose time of day is the real one, an in-memory registry holding the job's
+// remembered answers, and no shadow copies. Message text n is "[n]", so a
+// recorded line shows which texts it was built from.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/run/run_context.h"
+#include "tests/support/memory_registry.h"
+#include "tests/support/scripted_run_view.h"
+
+namespace mv::test {
+
+inline constexpr wchar_t kFixtureJobKey[] = L"Software\\KORVEX\\Mirrovantica\\Jobs\\Fixture";
+
+// Ticks move on 100 ms per read; Now() is the system's local time.
+class RealDateSteppingClock final : public Clock {
+ public:
+  double Now() override;
+  std::uint64_t TickMs() override { return tick_ += 100; }
+  void SleepMs(std::uint32_t ms) override { tick_ += ms; }
+
+ private:
+  std::uint64_t tick_ = 0;
+};
+
+class NoShadowCopies final : public ShadowCopyConnector {
+ public:
+  void ConnectVSS(const std::wstring&, ShadowCopyState&) override {}
+};
+
+class RunContextFixture {
+ public:
+  // Makes the folders "<name>\1\" and "<name>\2\" in the test folder. The
+  // settings start as a one-way job from Folder 1 to Folder 2 with the
+  // all-files criterion (skip equal time stamps), the two-sided scan,
+  // subfolders, no deletion of surplus items, direct deletion (no recycle
+  // bin), no verification and no folder attributes; the include list is "*.*".
+  explicit RunContextFixture(const std::wstring& name);
+
+  // Sets both directions, the single-sided scan (the two-way default) and
+  // the given deletion setting.
+  void MakeTwoWay(bool delOthers);
+
+  // Starts a run on the folders as they are now: resets the run state (the
+  // report list holds "---"), the preview lists and the run answers, builds a
+  // new context from the current settings, options and filters, and scans
+  // both folders into its lists as a run does (the root entry first; the
+  // two-sided or the single-sided scan as the settings say). `twoWay` becomes
+  // the run's two-way state.
+  RunContext& NewRun(std::optional<TwoWayState> twoWay = std::nullopt);
+  RunContext& Run() { return *run_; }
+
+  // The job key's values (remembered answers).
+  RegValues Job() { return RegValues(registry, kFixtureJobKey); }
+
+  std::wstring folder1;  // with trailing backslash
+  std::wstring folder2;
+
+  MemoryRegistry registry;
+  RunState state;
+  ScriptedRunView view;
+  RealDateSteppingClock clock;
+  MessagePump pump{view, clock, state};
+  LangStrings strings;
+  TProgramOptions options;
+  RunSettings settings;
+  std::vector<std::wstring> include{L"*.*"};
+  std::vector<std::wstring> exclude;
+  ConflictAnswers answers{RegValues(registry, kFixtureJobKey)};
+  PreviewLists preview;
+  ShadowCopyState shadow;
+  NoShadowCopies connector;
+
+ private:
+  void Scan(RunContext& run);
+
+  std::unique_ptr<FilterSet> filters_;
+  std::unique_ptr<RunContext> run_;
+};
+
+// Writes the file (replacing it) and sets its last-write time to
+// `secondsAgo` seconds before now; fails the calling test when it cannot.
+void WriteFileAged(const std::wstring& path, const std::string& bytes, std::int64_t secondsAgo);
+// Sets a file's or folder's last-write time to `secondsAgo` seconds before now.
+void SetLastWriteAged(const std::wstring& path, std::int64_t secondsAgo);
+
+}  // namespace mv::test
