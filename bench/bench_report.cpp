@@ -4,6 +4,7 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <string>
 
 namespace mv::bench {
 
@@ -31,6 +32,8 @@ void Report(const std::string& name, double measured, Goal goal, double target, 
               note.c_str());
   std::fflush(stdout);
 }
+
+std::string Ms(double ms) { return std::to_string(static_cast<long long>(ms + 0.5)) + " ms"; }
 
 std::wstring DataFolder(int argc, wchar_t** argv) {
   std::wstring folder = argc > 1 ? argv[1] : L".\\";

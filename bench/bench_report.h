@@ -21,6 +21,9 @@ enum class Goal { AtMost, AtLeast };
 // `name` holds no blanks; `note` is free text for people (absolute times, sizes).
 void Report(const std::string& name, double measured, Goal goal, double target, const std::string& note);
 
+// "1234 ms": milliseconds rounded for a measurement's note.
+std::string Ms(double ms);
+
 // The first command-line argument as a Windows folder path with a trailing
 // backslash: the folder holding the trees bench/run generated.
 std::wstring DataFolder(int argc, wchar_t** argv);

@@ -7,7 +7,6 @@
 // big-1g.bin. The copies go to folders below the data folder and are removed.
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,56 +16,13 @@
 
 #include "app/fs/copy_win.h"
 #include "bench/bench_report.h"
+#include "bench/bench_tree.h"
 #include "bench/silent_run_view.h"
 #include "common/clock_win.h"
 #include "common/win_handles.h"
 
 namespace mv::bench {
 namespace {
-
-class NoShadowCopies final : public ShadowCopyConnector {
- public:
-  void ConnectVSS(const std::wstring&, ShadowCopyState&) override {}
-};
-
-// The files of a tree, relative to its root, and its folders in creation order.
-struct Tree {
-  std::vector<std::wstring> folders;
-  std::vector<std::wstring> files;
-};
-
-void ListTree(const std::wstring& root, const std::wstring& relative, Tree& tree) {
-  WIN32_FIND_DATAW data;
-  UniqueFindHandle find(FindFirstFileExW((root + relative + L"*").c_str(), FindExInfoBasic, &data,
-                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
-  if (!find) return;
-  std::vector<std::wstring> subfolders;
-  do {
-    const std::wstring name = data.cFileName;
-    if (name == L"." || name == L"..") continue;
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      subfolders.push_back(relative + name + L"\\");
-    } else {
-      tree.files.push_back(relative + name);
-    }
-  } while (FindNextFileW(find.Get(), &data));
-  find.Reset();
-  for (const auto& sub : subfolders) {
-    tree.folders.push_back(sub);
-    ListTree(root, sub, tree);
-  }
-}
-
-void RemoveFolder(const std::wstring& folder) {
-  std::wstring doubleNul = folder;
-  while (!doubleNul.empty() && doubleNul.back() == L'\\') doubleNul.pop_back();
-  doubleNul += L'\0';
-  SHFILEOPSTRUCTW op{};
-  op.wFunc = FO_DELETE;
-  op.pFrom = doubleNul.c_str();
-  op.fFlags = FOF_NO_UI;
-  SHFileOperationW(&op);
-}
 
 class CopyRig {
  public:
@@ -133,8 +89,6 @@ double TimeBigCopy(const std::wstring& from, const std::wstring& to, CopyOne cop
   return ok ? ms : -1;
 }
 
-std::string Ms(double ms) { return std::to_string(static_cast<long long>(ms + 0.5)) + " ms"; }
-
 int TreeBench(const std::wstring& data) {
   const std::wstring root = data + L"tree-100k-a\\";
   Tree tree;
@@ -144,25 +98,12 @@ int TreeBench(const std::wstring& data) {
     return 2;
   }
   const std::wstring target = data + L"copy-bench-tree\\";
-  // The bare loop creates the folders first, as any copying tool must.
-  auto bareWithFolders = [&] {
-    RemoveFolder(target);
-    CreateDirectoryW(target.c_str(), nullptr);
-    const double start = NowMs();
-    for (const auto& folder : tree.folders) CreateDirectoryW((target + folder).c_str(), nullptr);
-    for (const auto& file : tree.files) {
-      if (!CopyFileW((root + file).c_str(), (target + file).c_str(), FALSE)) return -1.0;
-    }
-    const double ms = NowMs() - start;
-    RemoveFolder(target);
-    return ms;
-  };
   CopyRig rig(1024);
   auto plain = [&](const std::wstring& from, const std::wstring& to) { return rig.Copy(from, to, false, kHashCrc32); };
   auto crc = [&](const std::wstring& from, const std::wstring& to) { return rig.Copy(from, to, true, kHashCrc32); };
 
   // One round each: a round of 100,000 copies under Wine takes minutes.
-  const double bareMs = bareWithFolders();
+  const double bareMs = CopyFileLoopMs(root, tree, target);
   const double plainMs = TimeTreeCopy(root, tree, target, plain);
   const double crcMs = TimeTreeCopy(root, tree, target, crc);
   if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0) {

@@ -11,43 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "app/fs/file_time_win.h"
 #include "app/fs/scan_win.h"
 #include "bench/bench_report.h"
+#include "bench/bench_tree.h"
 #include "bench/silent_run_view.h"
 #include "common/clock_win.h"
 #include "common/win_handles.h"
 
 namespace mv::bench {
 namespace {
-
-struct WalkTotals {
-  std::uint64_t files = 0;
-  double dates = 0;  // keeps the conversions from being optimised away
-};
-
-// Each folder enumerated once, recursing into its subfolders, every time
-// converted to a local date as the scan converts it.
-void BareWalk(const std::wstring& folder, WalkTotals& totals) {
-  WIN32_FIND_DATAW data;
-  UniqueFindHandle find(FindFirstFileExW((folder + L"*.*").c_str(), FindExInfoStandard, &data, FindExSearchNameMatch,
-                                         nullptr, FIND_FIRST_EX_LARGE_FETCH));
-  if (!find) return;
-  std::vector<std::wstring> subfolders;
-  do {
-    const std::wstring_view name = data.cFileName;
-    if (name == L"." || name == L"..") continue;
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      subfolders.push_back(folder + data.cFileName + L"\\");
-      totals.dates += FileTimeToLocalDate(data.ftLastAccessTime).value_or(0);
-    } else {
-      ++totals.files;
-      totals.dates += FileTimeToLocalDate(data.ftLastWriteTime).value_or(0);
-    }
-  } while (FindNextFileW(find.Get(), &data));
-  find.Reset();
-  for (const auto& subfolder : subfolders) BareWalk(subfolder, totals);
-}
 
 class ScanRig {
  public:
@@ -85,14 +57,6 @@ class ScanRig {
   SyncDirList dirs_;
   double count_ = 0;
 };
-
-double WalkMs(const std::vector<std::wstring>& folders, WalkTotals& totals) {
-  const double start = NowMs();
-  for (const auto& folder : folders) BareWalk(folder, totals);
-  return NowMs() - start;
-}
-
-std::string Ms(double ms) { return std::to_string(static_cast<long long>(ms + 0.5)) + " ms"; }
 
 int Run(const std::wstring& data) {
   const std::vector<std::wstring> pair{data + L"tree-100k-a\\", data + L"tree-100k-b\\"};

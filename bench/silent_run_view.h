@@ -1,11 +1,13 @@
 #pragma once
-// A RunView for benchmark programs: shows nothing and processes the thread's
-// pending messages when the pump asks, as the main window would.
+// The quiet parts of a run for benchmark programs: a RunView that shows
+// nothing and processes the thread's pending messages when the pump asks, as
+// the main window would, and a shadow-copy connector that never connects.
 
 #include <windows.h>
 
 #include <string>
 
+#include "app/fs/shadow_copy_state.h"
 #include "app/run/run_view.h"
 
 namespace mv::bench {
@@ -24,6 +26,23 @@ class SilentRunView final : public RunView {
   void SetRemainingText(const std::wstring&) override {}
   void SetTransferRateText(const std::wstring&) override {}
   void SetPauseEnabled(bool) override {}
+  void ShowProgressPanel(const ProgressPanelSetup&) override {}
+  // Benchmark jobs never meet a conflict; should one arise, it is skipped.
+  ConflictReply AskConflict(const ConflictQuestion& question) override {
+    return {AnswerCount(question.kind), RememberAnswer::No};
+  }
+  // Benchmark runs skip the preview (PreviewType::Skip), so it never shows.
+  void ShowPreview(PreviewLists&) override {}
+  void ShowProgressInsteadOfPreview() override {}
+  void SetTrayIcons(TrayIconSet) override {}
+  void SetTrayHint(const std::wstring&) override {}
+  void ShowIdle() override {}
+  void ShowWarning(const std::wstring&) override {}
+};
+
+class NoShadowCopies final : public ShadowCopyConnector {
+ public:
+  void ConnectVSS(const std::wstring&, ShadowCopyState&) override {}
 };
 
 }  // namespace mv::bench

@@ -1,0 +1,85 @@
+#include "bench/bench_tree.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "app/fs/file_time_win.h"
+#include "bench/bench_report.h"
+#include "common/win_handles.h"
+
+namespace mv::bench {
+
+void ListTree(const std::wstring& root, const std::wstring& relative, Tree& tree) {
+  WIN32_FIND_DATAW data;
+  UniqueFindHandle find(FindFirstFileExW((root + relative + L"*").c_str(), FindExInfoBasic, &data,
+                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+  if (!find) return;
+  std::vector<std::wstring> subfolders;
+  do {
+    const std::wstring name = data.cFileName;
+    if (name == L"." || name == L"..") continue;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      subfolders.push_back(relative + name + L"\\");
+    } else {
+      tree.files.push_back(relative + name);
+    }
+  } while (FindNextFileW(find.Get(), &data));
+  find.Reset();
+  for (const auto& sub : subfolders) {
+    tree.folders.push_back(sub);
+    ListTree(root, sub, tree);
+  }
+}
+
+void RemoveFolder(const std::wstring& folder) {
+  std::wstring doubleNul = folder;
+  while (!doubleNul.empty() && doubleNul.back() == L'\\') doubleNul.pop_back();
+  doubleNul += L'\0';
+  SHFILEOPSTRUCTW op{};
+  op.wFunc = FO_DELETE;
+  op.pFrom = doubleNul.c_str();
+  op.fFlags = FOF_NO_UI;
+  SHFileOperationW(&op);
+}
+
+double CopyFileLoopMs(const std::wstring& root, const Tree& tree, const std::wstring& target) {
+  RemoveFolder(target);
+  CreateDirectoryW(target.c_str(), nullptr);
+  const double start = NowMs();
+  for (const auto& folder : tree.folders) CreateDirectoryW((target + folder).c_str(), nullptr);
+  for (const auto& file : tree.files) {
+    if (!CopyFileW((root + file).c_str(), (target + file).c_str(), FALSE)) return -1.0;
+  }
+  const double ms = NowMs() - start;
+  RemoveFolder(target);
+  return ms;
+}
+
+void BareWalk(const std::wstring& folder, WalkTotals& totals) {
+  WIN32_FIND_DATAW data;
+  UniqueFindHandle find(FindFirstFileExW((folder + L"*.*").c_str(), FindExInfoStandard, &data, FindExSearchNameMatch,
+                                         nullptr, FIND_FIRST_EX_LARGE_FETCH));
+  if (!find) return;
+  std::vector<std::wstring> subfolders;
+  do {
+    const std::wstring_view name = data.cFileName;
+    if (name == L"." || name == L"..") continue;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      subfolders.push_back(folder + data.cFileName + L"\\");
+      totals.dates += FileTimeToLocalDate(data.ftLastAccessTime).value_or(0);
+    } else {
+      ++totals.files;
+      totals.dates += FileTimeToLocalDate(data.ftLastWriteTime).value_or(0);
+    }
+  } while (FindNextFileW(find.Get(), &data));
+  find.Reset();
+  for (const auto& subfolder : subfolders) BareWalk(subfolder, totals);
+}
+
+double WalkMs(const std::vector<std::wstring>& folders, WalkTotals& totals) {
+  const double start = NowMs();
+  for (const auto& folder : folders) BareWalk(folder, totals);
+  return NowMs() - start;
+}
+
+}  // namespace mv::bench

@@ -1,0 +1,41 @@
+#pragma once
+// The data trees of the benchmark programs: listing one, removing one, and
+// the bare walk that a scan or a run is measured against.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mv::bench {
+
+// The files of a tree, relative to its root, and its folders in creation
+// order (each folder before the folders inside it).
+struct Tree {
+  std::vector<std::wstring> folders;
+  std::vector<std::wstring> files;
+};
+
+// Lists the tree below `root` (with trailing backslash) from `relative` on.
+void ListTree(const std::wstring& root, const std::wstring& relative, Tree& tree);
+
+// Removes the folder with everything in it; a missing folder is fine.
+void RemoveFolder(const std::wstring& folder);
+
+// Milliseconds of a bare CopyFileW of every file of the tree into a new
+// `target`, its folders made first as any copying tool must; the copy is
+// removed afterwards. Negative when a copy failed.
+double CopyFileLoopMs(const std::wstring& root, const Tree& tree, const std::wstring& target);
+
+struct WalkTotals {
+  std::uint64_t files = 0;
+  double dates = 0;  // keeps the conversions from being optimised away
+};
+
+// Each folder enumerated once, recursing into its subfolders, every time
+// converted to a local date as the scan converts it.
+void BareWalk(const std::wstring& folder, WalkTotals& totals);
+
+// Milliseconds of the bare walks of all the folders, one after the other.
+double WalkMs(const std::vector<std::wstring>& folders, WalkTotals& totals);
+
+}  // namespace mv::bench
