@@ -1,0 +1,371 @@
+#include "tests/support/sync_properties.h"
+
+#include <algorithm>
+
+namespace mv::test {
+
+namespace {
+
+using MaybeVersion = std::optional<FileVersion>;
+
+MaybeVersion Find(const TreeSnapshot& tree, const std::wstring& path) {
+  const auto it = tree.files.find(path);
+  if (it == tree.files.end()) return std::nullopt;
+  return it->second;
+}
+
+bool HasFolder(const TreeSnapshot& tree, const std::wstring& path) { return tree.folders.contains(path); }
+
+// "version 12", the first line every generated version starts with.
+std::wstring Show(const MaybeVersion& version) {
+  if (!version) return L"absent";
+  const std::string& bytes = version->bytes;
+  const std::string name = bytes.substr(0, std::min(bytes.find('\n'), bytes.size()));
+  std::wstring text(name.begin(), name.end());
+  return text + L" (" + std::to_wstring(version->bytes.size()) + L" bytes, time " +
+         std::to_wstring(version->writeTime) + L")";
+}
+
+std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
+
+// Every file path of the snapshots, once.
+std::set<std::wstring, PathLess> FilePaths(std::initializer_list<const TreeSnapshot*> trees) {
+  std::set<std::wstring, PathLess> paths;
+  for (const TreeSnapshot* tree : trees) {
+    for (const auto& [path, version] : tree->files) paths.insert(path);
+  }
+  return paths;
+}
+
+MaybeVersion Newer(const MaybeVersion& a, const MaybeVersion& b) {
+  if (!a) return b;
+  if (!b) return a;
+  return a->writeTime >= b->writeTime ? a : b;
+}
+
+bool IsSkipAnswer(const AskedQuestion& question) {
+  return question.reply.answer < 1 || question.reply.answer >= AnswerCount(question.kind);
+}
+
+void ExpectSides(const ObservedRun& run, const std::wstring& path, const MaybeVersion& one, const MaybeVersion& two,
+                 const std::wstring& why, Findings& findings) {
+  const MaybeVersion after1 = Find(run.after.one, path);
+  const MaybeVersion after2 = Find(run.after.two, path);
+  if (after1 == one && after2 == two) return;
+  findings.push_back(Quoted(path) + L" (" + why + L"): expected " + Show(one) + L" / " + Show(two) + L", found " +
+                     Show(after1) + L" / " + Show(after2) + L" (before the run " + Show(Find(run.before.one, path)) +
+                     L" / " + Show(Find(run.before.two, path)) + L")");
+}
+
+// What an answered question must have done to its file.
+void CheckAnswerEffect(const AskedQuestion& question, const ObservedRun& run, Findings& findings) {
+  const MaybeVersion one = Find(run.before.one, question.path);
+  const MaybeVersion two = Find(run.before.two, question.path);
+  const int answer = IsSkipAnswer(question) ? AnswerCount(question.kind) : question.reply.answer;
+  const std::wstring why = std::wstring(L"question ") + KindName(question.kind) + L" answered " +
+                           std::to_wstring(question.reply.answer);
+  switch (question.kind) {
+    case ConflictKind::BothChanged:
+    case ConflictKind::NotRecorded:
+    case ConflictKind::NeitherChanged:
+    case ConflictKind::SameTimeOtherContent:
+      if (!one || !two) {
+        findings.push_back(why + L" about " + Quoted(question.path) + L", which is missing on one side");
+      } else if (answer == 1) {
+        ExpectSides(run, question.path, one, one, why, findings);
+      } else if (answer == 2) {
+        ExpectSides(run, question.path, two, two, why, findings);
+      } else if (answer == 3 && question.kind != ConflictKind::SameTimeOtherContent) {
+        ExpectSides(run, question.path, Newer(one, two), Newer(one, two), why, findings);
+      } else {
+        ExpectSides(run, question.path, one, two, why, findings);
+      }
+      break;
+    case ConflictKind::ChangedSinceDeletion:
+    case ConflictKind::HalfRecorded:
+      if (one.has_value() == two.has_value()) {
+        findings.push_back(why + L" about " + Quoted(question.path) + L", which is not on one side only");
+      } else if (answer == 1) {
+        ExpectSides(run, question.path, Newer(one, two), Newer(one, two), why, findings);
+      } else if (answer == 2) {
+        ExpectSides(run, question.path, std::nullopt, std::nullopt, why, findings);
+      } else {
+        ExpectSides(run, question.path, one, two, why, findings);
+      }
+      break;
+  }
+}
+
+const AskedQuestion* AskedAbout(const ObservedRun& run, const std::wstring& path) {
+  for (const auto& question : run.questions) {
+    if (!PathLess{}(question.path, path) && !PathLess{}(path, question.path)) return &question;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const wchar_t* KindName(ConflictKind kind) {
+  switch (kind) {
+    case ConflictKind::BothChanged: return L"2b";
+    case ConflictKind::NotRecorded: return L"2c";
+    case ConflictKind::NeitherChanged: return L"2d";
+    case ConflictKind::ChangedSinceDeletion: return L"5";
+    case ConflictKind::HalfRecorded: return L"6";
+    case ConflictKind::SameTimeOtherContent: return L"7";
+  }
+  return L"?";
+}
+
+Findings CompareFiles(const TreeSnapshot& expected, const TreeSnapshot& actual, const std::wstring& what) {
+  Findings findings;
+  for (const auto& path : FilePaths({&expected, &actual})) {
+    const MaybeVersion want = Find(expected, path);
+    const MaybeVersion have = Find(actual, path);
+    if (want != have) findings.push_back(what + L": " + Quoted(path) + L" expected " + Show(want) + L", found " + Show(have));
+  }
+  return findings;
+}
+
+Findings CompareFolders(const TreeSnapshot& expected, const TreeSnapshot& actual, const std::wstring& what) {
+  Findings findings;
+  for (const auto& [path, times] : expected.folders) {
+    if (!HasFolder(actual, path)) findings.push_back(what + L": folder " + Quoted(path) + L" missing");
+  }
+  for (const auto& [path, times] : actual.folders) {
+    if (!HasFolder(expected, path)) findings.push_back(what + L": folder " + Quoted(path) + L" not expected");
+  }
+  return findings;
+}
+
+Findings CheckOneWayRun(const JobShape& shape, const ObservedRun& run) {
+  const Side source = shape.Source();
+  const Side target = Other(source);
+  Findings findings = CompareFiles(run.before.Of(source), run.after.Of(source), L"source changed");
+  const Findings folders = CompareFolders(run.before.Of(source), run.after.Of(source), L"source changed");
+  findings.insert(findings.end(), folders.begin(), folders.end());
+  for (const auto& question : run.questions) {
+    findings.push_back(std::wstring(L"one-way run asked question ") + KindName(question.kind) + L" about " +
+                       Quoted(question.path));
+  }
+  if (run.cancelled) return findings;
+
+  TreeSnapshot expected = run.before.Of(target);
+  for (const auto& [path, version] : run.before.Of(source).files) {
+    const MaybeVersion present = Find(expected, path);
+    const bool copy = shape.criterion == ChangeCriterion::AllFiles || !present || version.writeTime > present->writeTime;
+    if (!copy) continue;
+    if (present) expected.files.erase(path);
+    expected.files.emplace(path, version);
+  }
+  for (const auto& [path, times] : run.before.Of(source).folders) expected.folders.try_emplace(path, times);
+  if (shape.delOthers) {
+    std::erase_if(expected.files, [&](const auto& file) { return !run.before.Of(source).files.contains(file.first); });
+    expected.folders = run.before.Of(source).folders;
+  }
+  for (Findings part : {CompareFiles(expected, run.after.Of(target), L"target"),
+                        CompareFolders(expected, run.after.Of(target), L"target")}) {
+    findings.insert(findings.end(), part.begin(), part.end());
+  }
+  return findings;
+}
+
+Findings CheckNewerOnlyTwoWayRun(const ObservedRun& run) {
+  Findings findings;
+  for (const auto& question : run.questions) {
+    findings.push_back(std::wstring(L"newer-only run asked question ") + KindName(question.kind) + L" about " +
+                       Quoted(question.path));
+  }
+  for (Side side : {Side::One, Side::Two}) {
+    for (const auto& [path, times] : run.before.Of(side).folders) {
+      if (!HasFolder(run.after.Of(side), path)) {
+        findings.push_back(L"folder " + Quoted(path) + L" removed from " + SideName(side));
+      }
+    }
+  }
+  if (run.cancelled) return findings;
+  for (const auto& path : FilePaths({&run.before.one, &run.before.two})) {
+    const MaybeVersion newer = Newer(Find(run.before.one, path), Find(run.before.two, path));
+    ExpectSides(run, path, newer, newer, L"the newer copy on both sides", findings);
+  }
+  return findings;
+}
+
+// The answers in effect during one run: asked ones and remembered ones.
+struct TwoWayExpectations::RunAnswers {
+  std::set<ConflictKind> remembered;  // kinds some paths of which were answered without asking
+  bool skipped = false;               // some file may have been left unequal on purpose
+};
+
+Findings TwoWayExpectations::CheckRun(const ObservedRun& run) {
+  Findings findings;
+  RunAnswers answers;
+  for (const auto& [kind, answer] : jobAnswers_) {
+    answers.remembered.insert(kind);
+    answers.skipped = answers.skipped || answer >= AnswerCount(kind);
+  }
+  std::set<ConflictKind> rememberedInRun;
+  std::set<std::wstring, PathLess> askedPaths;
+  for (const auto& question : run.questions) {
+    const std::wstring about = std::wstring(KindName(question.kind)) + L" about " + Quoted(question.path);
+    if (jobAnswers_.contains(question.kind)) findings.push_back(L"asked " + about + L" though answered for all runs");
+    if (rememberedInRun.contains(question.kind)) findings.push_back(L"asked " + about + L" though answered for this run");
+    if (!askedPaths.insert(question.path).second) findings.push_back(L"asked twice in one run: " + about);
+    if (question.reply.remember != RememberAnswer::No) {
+      rememberedInRun.insert(question.kind);
+      answers.remembered.insert(question.kind);
+    }
+    answers.skipped = answers.skipped || IsSkipAnswer(question);
+  }
+
+  NotePreciousVersions(run.before);
+  CheckPreciousSurvive(run, findings);
+  CheckFoldersKept(run, findings);
+  if (!run.cancelled) {
+    for (const auto& question : run.questions) CheckAnswerEffect(question, run, findings);
+    CheckAgainstBaseline(run, answers, findings);
+    if (!answers.skipped) {
+      for (Findings part : {CompareFiles(run.after.one, run.after.two, L"sides differ after a run without skips")}) {
+        findings.insert(findings.end(), part.begin(), part.end());
+      }
+    }
+  }
+  Learn(run);
+  return findings;
+}
+
+void TwoWayExpectations::NotePreciousVersions(const PairSnapshot& before) {
+  // A version that is nowhere any more was overwritten or deleted by the user.
+  std::erase_if(precious_, [&](const Precious& p) {
+    return Find(before.one, p.path) != p.version && Find(before.two, p.path) != p.version;
+  });
+  for (Side side : {Side::One, Side::Two}) {
+    for (const auto& [path, version] : before.Of(side).files) {
+      if (Find(lastRunEnd_.Of(side), path) == version) continue;
+      const bool known = std::any_of(precious_.begin(), precious_.end(), [&](const Precious& p) {
+        return p.side == side && p.version == version;
+      });
+      if (!known) precious_.push_back({side, path, version});
+    }
+  }
+}
+
+void TwoWayExpectations::CheckPreciousSurvive(const ObservedRun& run, Findings& findings) const {
+  for (const auto& p : precious_) {
+    if (AskedAbout(run, p.path)) continue;
+    const MaybeVersion one = Find(run.after.one, p.path);
+    const MaybeVersion two = Find(run.after.two, p.path);
+    const bool survives = (one && one->bytes == p.version.bytes) || (two && two->bytes == p.version.bytes);
+    if (!survives) {
+      findings.push_back(L"lost without a question: " + Show(p.version) + L" of " + Quoted(p.path) + L" written in " +
+                         SideName(p.side) + L"; after the run " + Show(one) + L" / " + Show(two));
+    }
+  }
+}
+
+void TwoWayExpectations::CheckFoldersKept(const ObservedRun& run, Findings& findings) const {
+  const bool deletes = delOthers_ && stateFileExists_;
+  for (Side side : {Side::One, Side::Two}) {
+    const Side other = Other(side);
+    for (const auto& [path, times] : run.before.Of(side).folders) {
+      if (HasFolder(run.after.Of(side), path)) continue;
+      const bool removedOnOtherSide = syncedFolders_.contains(path) && !HasFolder(run.before.Of(other), path);
+      if (!deletes || !removedOnOtherSide) {
+        findings.push_back(L"folder " + Quoted(path) + L" removed from " + SideName(side) +
+                           L" though it was never on both sides or is still on the other");
+      }
+    }
+  }
+}
+
+void TwoWayExpectations::CheckAgainstBaseline(const ObservedRun& run, const RunAnswers& answers,
+                                              Findings& findings) const {
+  if (!baseline_) return;
+  const bool deletes = delOthers_ && stateFileExists_;
+  const PairSnapshot& base = *baseline_;
+  for (const auto& path : FilePaths({&base.one, &base.two, &run.before.one, &run.before.two})) {
+    const MaybeVersion base1 = Find(base.one, path), base2 = Find(base.two, path);
+    const MaybeVersion now1 = Find(run.before.one, path), now2 = Find(run.before.two, path);
+    const bool changed1 = now1 != base1, changed2 = now2 != base2;
+    const bool wasEqual = base1 && base1 == base2;
+    const bool wasAbsent = !base1 && !base2;
+    std::optional<ConflictKind> question;
+    if (wasEqual && changed1 && changed2 && now1 && now2) {
+      question = ConflictKind::BothChanged;
+    } else if (wasEqual && changed1 && changed2 && (now1 || now2)) {
+      if (deletes) question = ConflictKind::ChangedSinceDeletion;
+    } else if (wasAbsent && now1 && now2) {
+      question = ConflictKind::NotRecorded;
+    } else if (!wasEqual && !wasAbsent) {
+      continue;  // left unequal by a skip answer: no promise
+    }
+    const AskedQuestion* asked = AskedAbout(run, path);
+    if (question) {
+      if (answers.remembered.contains(*question)) continue;
+      if (!asked || asked->kind != *question) {
+        findings.push_back(Quoted(path) + L": expected question " + KindName(*question) + L", " +
+                           (asked ? std::wstring(L"asked ") + KindName(asked->kind) : std::wstring(L"none asked")));
+      }
+      continue;
+    }
+    if (asked) {
+      findings.push_back(Quoted(path) + L": asked " + KindName(asked->kind) + L" though no conflict (before the run " +
+                         Show(now1) + L" / " + Show(now2) + L", last run " + Show(base1) + L" / " + Show(base2) + L")");
+      continue;
+    }
+    // One side changed (or both the same way), or the file is new on one side.
+    MaybeVersion expected = changed1 ? now1 : now2;
+    if (!expected && !(deletes && wasEqual)) expected = Newer(now1, now2);
+    if (wasAbsent) expected = Newer(now1, now2);
+    ExpectSides(run, path, expected, expected, L"changed on one side since the last run", findings);
+  }
+}
+
+void TwoWayExpectations::Learn(const ObservedRun& run) {
+  stateFileExists_ = true;
+  lastRunEnd_ = run.after;
+  baseline_.reset();
+  if (!run.cancelled) baseline_ = run.after;
+  for (const auto& question : run.questions) {
+    if (question.reply.remember == RememberAnswer::ForAllRuns) jobAnswers_[question.kind] = question.reply.answer;
+  }
+  std::erase_if(precious_, [&](const Precious& p) {
+    if (AskedAbout(run, p.path)) return true;
+    return Find(run.after.one, p.path) == p.version && Find(run.after.two, p.path) == p.version;
+  });
+  for (const auto& [path, times] : run.after.one.folders) {
+    if (HasFolder(run.after.two, path)) syncedFolders_.insert(path);
+  }
+  std::erase_if(syncedFolders_, [&](const std::wstring& path) {
+    return !HasFolder(run.after.one, path) && !HasFolder(run.after.two, path);
+  });
+}
+
+Findings CheckCancelledRun(const PairSnapshot& before, const PairSnapshot& reference, const PairSnapshot& cancelled) {
+  Findings findings;
+  for (Side side : {Side::One, Side::Two}) {
+    const TreeSnapshot& b = before.Of(side);
+    const TreeSnapshot& r = reference.Of(side);
+    const TreeSnapshot& c = cancelled.Of(side);
+    for (const auto& path : FilePaths({&b, &r, &c})) {
+      const MaybeVersion now = Find(c, path);
+      if (now == Find(b, path) || now == Find(r, path)) continue;
+      findings.push_back(std::wstring(SideName(side)) + L" " + Quoted(path) + L" after the cancel " + Show(now) +
+                         L", neither as before (" + Show(Find(b, path)) + L") nor as after (" + Show(Find(r, path)) +
+                         L")");
+    }
+    for (const auto& [path, times] : c.folders) {
+      if (!HasFolder(b, path) && !HasFolder(r, path)) {
+        findings.push_back(std::wstring(SideName(side)) + L" folder " + Quoted(path) + L" made by the cancelled run only");
+      }
+    }
+    for (const auto& [path, times] : b.folders) {
+      if (HasFolder(r, path) && !HasFolder(c, path)) {
+        findings.push_back(std::wstring(SideName(side)) + L" folder " + Quoted(path) + L" removed by the cancelled run only");
+      }
+    }
+  }
+  return findings;
+}
+
+}  // namespace mv::test
