@@ -46,6 +46,26 @@ struct RunSettings {
   bool TwoWay() const { return dirDown && dirUp; }
 };
 
+// The settings of a job as ReadRunSettings found them. `missingValue` names the
+// first required value the job lacks; the settings are then incomplete and
+// the run must not go on.
+struct RunSettingsReading {
+  RunSettings settings;
+  std::wstring missingValue;
+  bool Complete() const { return missingValue.empty(); }
+};
+
+// Reads the run settings from the job key `job` with the defaults that apply
+// when an optional value is absent. `folder1`/`folder2` stay empty when "Dir1"/
+// "Dir2" are (the run stops on that before it needs anything else);
+// `copyRights` is "CopyRights" alone: the run clears it unless both volumes
+// are NTFS.
+RunSettingsReading ReadRunSettings(const RegValues& job, const TProgramOptions& options, PreviewType previewType);
+
+// The hash kind of the option "VerificationMethod": 0 CRC-32, 1 SHA-512,
+// 2 SHA-1, 3 SHA-256; any other value gives CRC-32.
+std::uint32_t HashKindForVerificationMethod(std::int32_t method);
+
 // The settings the decisions of one run use.
 DecisionSettings DecisionSettingsFor(const RunSettings& settings);
 FolderRules FolderRulesFor(const RunSettings& settings, double stateDate);
