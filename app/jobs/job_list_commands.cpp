@@ -144,11 +144,12 @@ void JobListCommands::RenameGroup() {
       RegValues(d_.reg, JobKeyPath(*job)).SetText(jv::Group, name);
     }
   }
-  // A group that already had the new name takes the renamed group's entries,
-  // as a rebuild of the list would.
-  const std::size_t target = list_.GroupNamed(name, false);
-  if (target != renamed) {
-    for (const std::wstring& caption : list_.CaptionsInGroup(renamed)) list_.MoveToGroup(*list_.Find(caption), target);
+  // Another group that already has the new name takes the renamed group's
+  // entries, as a rebuild of the list would.
+  for (std::size_t other = 0; other < list_.Groups().size(); ++other) {
+    if (other == renamed || list_.Groups()[other].header != name) continue;
+    for (const std::wstring& caption : list_.CaptionsInGroup(renamed)) list_.MoveToGroup(*list_.Find(caption), other);
+    break;
   }
   SortAgain();
 }
@@ -228,6 +229,10 @@ void JobListCommands::CreateDesktopLink() {
 void JobListCommands::SortAgain() {
   list_.Sort();
   d_.screen.ShowList();
+}
+
+void JobListCommands::SaveGroupStates() {
+  for (const JobListGroup& group : list_.Groups()) SetGroupCollapsed(d_.reg, group.header, group.collapsed);
 }
 
 }  // namespace mv

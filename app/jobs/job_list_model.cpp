@@ -35,7 +35,8 @@ std::size_t JobListModel::Add(const std::wstring& caption, std::size_t group) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->group == group) at = it + 1;
   }
-  return static_cast<std::size_t>(entries_.insert(at, std::move(entry)) - entries_.begin());
+  const auto inserted = entries_.insert(at, std::move(entry));
+  return static_cast<std::size_t>(inserted - entries_.begin());
 }
 
 void JobListModel::Remove(std::size_t entry) { entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(entry)); }
