@@ -231,8 +231,4 @@ void JobListCommands::SortAgain() {
   d_.screen.ShowList();
 }
 
-void JobListCommands::SaveGroupStates() {
-  for (const JobListGroup& group : list_.Groups()) SetGroupCollapsed(d_.reg, group.header, group.collapsed);
-}
-
 }  // namespace mv

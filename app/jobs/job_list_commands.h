@@ -131,9 +131,6 @@ class JobListCommands {
   void OpenLastReport();
   void CreateDesktopLink();
   void SortAgain();
-  // Stores every group's collapsed state in the Groups key (when the main
-  // window saves its settings). A group whose value cannot be written is skipped.
-  void SaveGroupStates();
 
  private:
   std::optional<JobName> NameOf(std::size_t entry) const;

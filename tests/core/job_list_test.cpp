@@ -10,6 +10,7 @@
 #include "app/jobs/job_list_commands.h"
 #include "app/jobs/job_store.h"
 #include "app/jobs/job_values.h"
+#include "app/shell/window_settings.h"
 #include "common/reg_values.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"
@@ -100,10 +101,13 @@ TEST_F(JobList, ACollapsedGroupStaysCollapsedAfterARestart) {
   commands_.Reload();
   EXPECT_EQ(Shown(), (std::vector<std::wstring>{L"[Arbeit]", L"B", L"[Privat]"}));
 
-  // The user expands Privat and collapses Arbeit; the window saves its settings.
+  // The user expands Privat and collapses Arbeit; the main window stores the
+  // groups' states when the program ends.
   list_.SetCollapsed(0, true);
   list_.SetCollapsed(1, false);
-  commands_.SaveGroupStates();
+  std::vector<JobListGroupState> states;
+  for (const JobListGroup& group : list_.Groups()) states.push_back({group.header, group.collapsed});
+  WriteWindowLayout(reg_, {0, 0, 1024, 768}, {100, 100, 100}, states);
 
   JobListModel restarted;
   RecordingJobListHost host(restarted);
