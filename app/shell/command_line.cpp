@@ -5,9 +5,9 @@ namespace {
 
 constexpr std::wstring_view kStart = L"/start";
 
-void RemoveEverywhere(std::wstring& text, std::wstring_view piece) {
-  for (std::size_t at = text.find(piece); at != std::wstring::npos; at = text.find(piece, at))
-    text.erase(at, piece.size());
+void ReplaceEverywhere(std::wstring& text, std::wstring_view piece, std::wstring_view by) {
+  for (std::size_t at = text.find(piece); at != std::wstring::npos; at = text.find(piece, at + by.size()))
+    text.replace(at, piece.size(), by);
 }
 
 }  // namespace
@@ -22,9 +22,14 @@ std::vector<std::wstring> ParseParamLinkNames(std::wstring_view commandLine) {
   // "/start" and the one character after it (normally a blank) go too.
   const std::size_t from = start + kStart.size() + 1;
   std::wstring rest(from < commandLine.size() ? commandLine.substr(from) : std::wstring_view{});
-  for (std::wstring_view piece : {L" /visible ", L"/visible ", L" /visible", L" /invisible ", L"/invisible ",
-                                  L" /invisible", L" /exit ", L"/exit ", L" /exit"})
-    RemoveEverywhere(rest, piece);
+  // A switch between two blanks leaves one of them, so that switches side by
+  // side ("A /invisible /exit") all go and the names around them stay apart.
+  for (std::wstring_view name : {L"/visible", L"/invisible", L"/exit"}) {
+    const std::wstring word(name);
+    ReplaceEverywhere(rest, L" " + word + L" ", L" ");
+    ReplaceEverywhere(rest, word + L" ", L"");
+    ReplaceEverywhere(rest, L" " + word, L"");
+  }
 
   std::vector<std::wstring> names;
   std::wstring current;

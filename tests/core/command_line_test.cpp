@@ -21,6 +21,13 @@ TEST(CommandLine, JobNamesAfterStart) {
       {L"mirrovantica.exe /start", {}},
       {L"mirrovantica.exe /exit", {}},
       {L"mirrovantica.exe /START A", {}},  // switches are case-sensitive
+      {L"mirrovantica.exe /invisible /start A /visible + B /exit", {L"A", L"B"}},
+      {L"mirrovantica.exe /start A /invisible /exit", {L"A"}},  // switches side by side after the names
+      {L"mirrovantica.exe /start A /exit B", {L"A B"}},  // a switch between blanks leaves one blank
+      {L"mirrovantica.exe /start A /winstart", {L"A /winstart"}},  // only the three switches are removed
+      {L"mirrovantica.exe /start A  +  B", {L"A ", L" B"}},  // blanks beyond the separator stay
+      {L"mirrovantica.exe /startA + B", {L"B"}},  // the character after "/start" always goes
+      {L"mirrovantica.exe /start A + + B", {L"A", L"", L"B"}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseParamLinkNames(c.commandLine), c.names) << c.commandLine;
 }

@@ -1,0 +1,45 @@
+#include "app/shell/param_link.h"
+
+#include "app/automation/calendar.h"
+#include "app/jobs/job_values.h"
+#include "app/shell/command_line.h"
+#include "common/ole_date.h"
+
+namespace mv {
+namespace {
+
+void StartNamedJob(const std::wstring& name, const ParamLinkServices& s) {
+  // A name must name exactly one key below Jobs: an empty one would name the
+  // Jobs key itself and one with a backslash a key further down.
+  const std::optional<JobName> job = JobName::FromKeyName(name);
+  if (!job || !s.registry.KeyExists(JobKeyPath(*job))) return;
+  const RegValues values(s.registry, JobKeyPath(*job));
+  const StartAnswer answer = ConfirmedStart(values, name, s.strings, s.confirmDialog);
+  switch (answer.choice) {
+    case StartChoice::RunNow:
+      s.runState.SyncsInQueue = 0;
+      s.host.SetJobStatus(name, s.strings.Str(65));
+      s.host.ExecuteSynchronisation(*job);
+      s.host.ShowNextStart(name);
+      break;
+    case StartChoice::Skip:
+      values.SetDate(jv::NextSync, ScheduleCalendar(s.registry, s.clock).GetJobDate(*job));
+      break;
+    case StartChoice::Later:
+      values.SetDate(jv::NextSync, s.clock.Now() + answer.laterMinutes / kMinutesPerDay);
+      s.host.SetJobStatus(name, std::to_wstring(answer.laterMinutes) + s.strings.Str(18));
+      break;
+  }
+}
+
+}  // namespace
+
+void ParseParamLink(std::wstring_view commandLine, const ParamLinkServices& services) {
+  for (const std::wstring& name : ParseParamLinkNames(commandLine)) {
+    services.host.StopJobTimer();
+    StartNamedJob(name, services);
+  }
+  services.host.StartJobTimerIfStopped();
+}
+
+}  // namespace mv

@@ -1,0 +1,54 @@
+#pragma once
+// Runs the jobs named after "/start" on a command line, one after another,
+// each through the confirmed start. Used for the program's own command line
+// and for the one a second instance hands over.
+
+#include <string>
+#include <string_view>
+
+#include "app/automation/confirmed_start.h"
+#include "app/jobs/job_name.h"
+#include "app/run/run_state.h"
+#include "common/clock.h"
+#include "common/language.h"
+#include "common/registry.h"
+
+namespace mv {
+
+// What the main program lends to the command-line start: its job timer, the
+// status column of its job list and the run itself.
+class ParamLinkHost {
+ public:
+  virtual ~ParamLinkHost() = default;
+  // The job timer stands still while the names are dispatched, so that the
+  // scheduler starts nothing in between.
+  virtual void StopJobTimer() = 0;
+  virtual void StartJobTimerIfStopped() = 0;
+  // Puts `text` into the status column of the first job list entry whose
+  // caption equals `jobName`; does nothing when there is no such entry.
+  virtual void SetJobStatus(const std::wstring& jobName, const std::wstring& text) = 0;
+  // Puts the job's next-start text into that status column.
+  virtual void ShowNextStart(const std::wstring& jobName) = 0;
+  // One run of the job with preview type 0; returns when the run, its report
+  // and its actions are complete.
+  virtual void ExecuteSynchronisation(const JobName& job) = 0;
+};
+
+struct ParamLinkServices {
+  Registry& registry;
+  Clock& clock;
+  const LangStrings& strings;
+  RunState& runState;
+  ConfirmDialog& confirmDialog;
+  ParamLinkHost& host;
+};
+
+// For each name after "/start" (see ParseParamLinkNames), in order: stops the
+// job timer; ignores a name that names no job key; otherwise asks the
+// confirmed start and runs the job as a batch of its own (SyncsInQueue 0),
+// writes "NextSync" = the next regular start when skipped, or "NextSync" =
+// now + N minutes and the status "N" + Str18 when put off. Starts the job
+// timer again at the end.
+void ParseParamLink(std::wstring_view commandLine, const ParamLinkServices& services);
+
+}  // namespace mv

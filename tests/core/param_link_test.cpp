@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "app/jobs/job_values.h"
+#include "app/shell/param_link.h"
+#include "common/reg_values.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/memory_registry.h"
+
+namespace mv::test {
+namespace {
+
+// Records what the command-line start asks of the main program, in order.
+class RecordingHost final : public ParamLinkHost {
+ public:
+  explicit RecordingHost(const RunState& state) : state_(state) {}
+  void StopJobTimer() override { events.push_back(L"stop timer"); }
+  void StartJobTimerIfStopped() override { events.push_back(L"start timer"); }
+  void SetJobStatus(const std::wstring& jobName, const std::wstring& text) override {
+    events.push_back(L"status " + jobName + L": " + text);
+  }
+  void ShowNextStart(const std::wstring& jobName) override { events.push_back(L"next start " + jobName); }
+  void ExecuteSynchronisation(const JobName& job) override {
+    events.push_back(L"run " + job.Text() + L" queue " + std::to_wstring(state_.SyncsInQueue));
+  }
+  std::vector<std::wstring> events;
+
+ private:
+  const RunState& state_;
+};
+
+class ScriptedConfirmDialog final : public ConfirmDialog {
+ public:
+  std::optional<ConfirmReply> ShowModal(const std::wstring& firstLabel) override {
+    labels.push_back(firstLabel);
+    return reply;
+  }
+  std::optional<ConfirmReply> reply;  // nothing: the dialog cannot be shown
+  std::vector<std::wstring> labels;
+};
+
+class ParamLink : public ::testing::Test {
+ protected:
+  ParamLink() {
+    strings_.Set(18, L" Min.");
+    strings_.Set(65, L"Wird durchgeführt...");
+    strings_.Set(66, L"Auftrag '");
+    strings_.Set(67, L"' hat den Synchronisationszeitpunkt erreicht.");
+    state_.SyncsInQueue = 3;  // left over from an earlier batch
+  }
+  RegValues Job(const std::wstring& name) {
+    const RegValues job(reg_, JobKeyPath(*JobName::FromKeyName(name)));
+    reg_.CreateKey(job.Path());
+    return job;
+  }
+  std::vector<std::wstring> Run(const wchar_t* commandLine) {
+    ParseParamLink(commandLine, {reg_, clock_, strings_, state_, dialog_, host_});
+    return host_.events;
+  }
+
+  MemoryRegistry reg_;
+  FixedClock clock_{At(2026, 12, 14, 9, 30)};  // a Monday
+  LangStrings strings_;
+  RunState state_;
+  ScriptedConfirmDialog dialog_;
+  RecordingHost host_{state_};
+};
+
+TEST_F(ParamLink, RunsTheNamedJobsInOrderEachAsABatchOfItsOwn) {
+  Job(L"Fotos sichern");
+  Job(L"Mails");
+  const std::vector<std::wstring> expected = {
+      L"stop timer",  L"status Mails: Wird durchgeführt...",         L"run Mails queue 0",
+      L"next start Mails", L"stop timer", L"status Fotos sichern: Wird durchgeführt...",
+      L"run Fotos sichern queue 0", L"next start Fotos sichern", L"start timer"};
+  EXPECT_EQ(Run(L"mirrovantica.exe /start Mails + Fotos sichern /exit"), expected);
+  EXPECT_TRUE(dialog_.labels.empty()) << "jobs without \"Confirm\" start without asking";
+}
+
+TEST_F(ParamLink, NamesWithoutAJobKeyAreIgnoredAndTheTimerStillRestarts) {
+  Job(L"A");
+  reg_.CreateKey(Job(L"A").Path() + L"\\Inner");  // a key further down must stay out of reach
+  const std::vector<std::wstring> expected = {L"stop timer",         L"stop timer", L"status A: Wird durchgeführt...",
+                                              L"run A queue 0",      L"next start A", L"stop timer",
+                                              L"stop timer",         L"start timer"};
+  // "Missing" has no key; "A\Inner" holds a backslash; "C+D" leaves an empty
+  // name, which would otherwise name the Jobs key itself.
+  EXPECT_EQ(Run(L"x.exe /start Missing + A + A\\Inner + C+D"), expected);
+}
+
+TEST_F(ParamLink, ACommandLineWithoutStartOnlyRestartsTheTimer) {
+  Job(L"A");
+  EXPECT_EQ(Run(L"x.exe /visible /exit"), std::vector<std::wstring>{L"start timer"});
+}
+
+TEST_F(ParamLink, AJobThatWantsConfirmationIsAskedAndTheAnswerDecides) {
+  struct Case {
+    StartAnswer answer;
+    bool dontAskAgain;
+    std::vector<std::wstring> events;
+    double nextSync;  // 0: not written
+  };
+  // The job starts at 07:15 on weekdays; Monday's start has passed, so the
+  // next regular start is Tuesday 07:15.
+  const Case cases[] = {
+      {{StartChoice::RunNow}, false,
+       {L"stop timer", L"status Job: Wird durchgeführt...", L"run Job queue 0", L"next start Job", L"start timer"}, 0},
+      {{StartChoice::Skip}, true, {L"stop timer", L"start timer"}, At(2026, 12, 15, 7, 15)},
+      {{StartChoice::Later, 15}, false, {L"stop timer", L"status Job: 15 Min.", L"start timer"},
+       At(2026, 12, 14, 9, 45)},
+  };
+  for (const Case& c : cases) {
+    MemoryRegistry reg;
+    const RegValues job(reg, JobKeyPath(*JobName::Make(L"Job")));
+    job.SetBool(jv::Confirm, true);
+    job.SetBool(jv::TimeEnabled, true);
+    job.SetText(jv::Time, L"07:15");
+    ScriptedConfirmDialog dialog;
+    dialog.reply = ConfirmReply{c.answer, c.dontAskAgain};
+    RecordingHost host(state_);
+    ParseParamLink(L"x.exe /start Job", {reg, clock_, strings_, state_, dialog, host});
+
+    EXPECT_EQ(host.events, c.events);
+    EXPECT_EQ(dialog.labels, std::vector<std::wstring>{L"Auftrag 'Job' hat den Synchronisationszeitpunkt erreicht."});
+    EXPECT_EQ(job.Bool(jv::Confirm), !c.dontAskAgain);
+    if (c.nextSync == 0) {
+      EXPECT_FALSE(job.Exists(jv::NextSync));
+    } else {
+      EXPECT_NEAR(job.DateOr(jv::NextSync, 0), c.nextSync, 1e-8);
+    }
+  }
+}
+
+TEST_F(ParamLink, AConfirmationThatCannotBeShownRunsTheJobNow) {
+  Job(L"A").SetBool(jv::Confirm, true);
+  dialog_.reply.reset();
+  const std::vector<std::wstring> expected = {L"stop timer", L"status A: Wird durchgeführt...", L"run A queue 0",
+                                              L"next start A", L"start timer"};
+  EXPECT_EQ(Run(L"x.exe /start A"), expected);
+  EXPECT_EQ(dialog_.labels.size(), 1u);
+  EXPECT_EQ(Job(L"A").Bool(jv::Confirm), true) << "nothing was answered, so the job keeps asking";
+}
+
+}  // namespace
+}  // namespace mv::test
