@@ -4,14 +4,24 @@
 
 namespace mv {
 
-ProgramVersion RunningProgramVersion() {
+namespace {
+
+// The running program's version resource; empty when it has none.
+std::span<const std::uint8_t> OwnVersionResource() {
   const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(VS_VERSION_INFO), MAKEINTRESOURCEW(16));
   if (!found) return {};
   const HGLOBAL loaded = LoadResource(nullptr, found);
   const void* data = loaded ? LockResource(loaded) : nullptr;
   if (!data) return {};
-  const std::span<const std::uint8_t> bytes(static_cast<const std::uint8_t*>(data), SizeofResource(nullptr, found));
-  return VersionFromVersionResource(bytes).value_or(ProgramVersion{});
+  return {static_cast<const std::uint8_t*>(data), SizeofResource(nullptr, found)};
 }
+
+}  // namespace
+
+ProgramVersion RunningProgramVersion() {
+  return VersionFromVersionResource(OwnVersionResource()).value_or(ProgramVersion{});
+}
+
+FileVersion RunningFileVersion() { return FileVersionFromVersionResource(OwnVersionResource()).value_or(FileVersion{}); }
 
 }  // namespace mv

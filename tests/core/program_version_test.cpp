@@ -39,6 +39,14 @@ TEST(ProgramVersion, IsReadFromTheFixedFileInformation) {
   EXPECT_EQ(large->minor, 258);
 }
 
+TEST(ProgramVersion, AllFourNumbersForTheVersionLabel) {
+  const auto version = FileVersionFromVersionResource(VersionResource(0x00060001, 0x00020003));
+  ASSERT_TRUE(version.has_value());
+  EXPECT_EQ(*version, (FileVersion{6, 1, 2, 3}));
+  EXPECT_EQ(VersionLabelText(*version), L"Version 6.1.2.3");
+  EXPECT_EQ(VersionLabelText(FileVersion{10, 0, 65535, 12}), L"Version 10.0.65535.12");
+}
+
 TEST(ProgramVersion, NothingWithoutTheSignatureOrWhenCutShort) {
   std::vector<std::uint8_t> resource = VersionResource(0x00060001, 0);
   EXPECT_FALSE(VersionFromVersionResource(std::span(resource).first(46)).has_value());

@@ -1,0 +1,16 @@
+#include "app/shell/run_guard.h"
+
+namespace mv {
+
+std::wstring QuitQuestionText(const LangStrings& strings) {
+  return strings.Str(1) + L"\r\r" + strings.Str(2) + L"\r" + strings.Str(3);
+}
+
+std::optional<std::intptr_t> PowerQueryAnswer(std::uintptr_t event, RunActivity activity) {
+  constexpr std::uintptr_t kQuerySuspend = 0;
+  constexpr std::uintptr_t kQueryStandby = 1;
+  if (event != kQuerySuspend && event != kQueryStandby) return std::nullopt;
+  return activity == RunActivity::Running ? kBroadcastQueryDeny : 1;
+}
+
+}  // namespace mv
