@@ -33,7 +33,6 @@ class PagePanel : public Control {
 
   void Attach(PageContent* content);
   bool HasContent() const { return content_ != nullptr; }
-  bool IsShown() const { return IsWindowVisible(Handle()) != FALSE; }
 
   void OnDpiChanged(int dpi) override;
 
