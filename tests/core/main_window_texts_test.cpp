@@ -4,7 +4,6 @@
 
 #include "app/jobs/job_name.h"
 #include "app/shell/help_file.h"
-#include "app/shell/power_panel_hint.h"
 #include "app/shell/report_opener.h"
 #include "app/shell/thousand_kb.h"
 #include "app/shell/tray_texts.h"
@@ -39,17 +38,6 @@ TEST(TrayRunHint, JobNameAndRoundedPercentInParentheses) {
   for (const Case& c : cases) {
     EXPECT_EQ(TrayRunHint(L"Backup", c.position, c.maximum), c.expected) << c.position << "/" << c.maximum;
   }
-}
-
-TEST(PowerPanelHint, CaptionBlankAndTheActionsText) {
-  LangStrings strings;
-  strings.Set(138, L"nach der Synchronisation neu starten");
-  strings.Set(139, L"nach der Synchronisation herunterfahren");
-  strings.Set(140, L"nach der Synchronisation in den Standby");
-  EXPECT_EQ(PowerPanelHint(L"RB", PowerAction::Restart, strings), L"RB nach der Synchronisation neu starten");
-  EXPECT_EQ(PowerPanelHint(L"SD", PowerAction::ShutDown, strings), L"SD nach der Synchronisation herunterfahren");
-  EXPECT_EQ(PowerPanelHint(L"SB", PowerAction::Standby, strings), L"SB nach der Synchronisation in den Standby");
-  EXPECT_EQ(PowerPanelHint(L"SB", PowerAction::None, strings), L"SB");
 }
 
 TEST(HelpFilePath, TheLanguagesFileElseEnglish) {
