@@ -50,15 +50,6 @@ std::optional<std::uint32_t> JobShowReport(const RegValues& job) {
 
 }  // namespace
 
-std::uint32_t HashKindForVerificationMethod(std::int32_t method) {
-  switch (method) {
-    case 1: return kHashSha512;
-    case 2: return kHashSha1;
-    case 3: return kHashSha256;
-    default: return kHashCrc32;
-  }
-}
-
 RunSettingsReading ReadRunSettings(const RegValues& job, const TProgramOptions& options, PreviewType previewType) {
   RunSettingsReading reading;
   RunSettings& s = reading.settings;

@@ -62,10 +62,6 @@ struct RunSettingsReading {
 // are NTFS.
 RunSettingsReading ReadRunSettings(const RegValues& job, const TProgramOptions& options, PreviewType previewType);
 
-// The hash kind of the option "VerificationMethod": 0 CRC-32, 1 SHA-512,
-// 2 SHA-1, 3 SHA-256; any other value gives CRC-32.
-std::uint32_t HashKindForVerificationMethod(std::int32_t method);
-
 // The settings the decisions of one run use.
 DecisionSettings DecisionSettingsFor(const RunSettings& settings);
 FolderRules FolderRulesFor(const RunSettings& settings, double stateDate);
