@@ -146,6 +146,24 @@ TEST_F(MainWindowPages, AttachedContentFollowsThePageSizeAndGetsItsChildrensMess
   window->AttachPageContent(PageId::Progress, nullptr);
 }
 
+TEST_F(MainWindowPages, TheVersionLabelOpensTheUpdatePanelOnlyWhileNoJobRuns) {
+  const HWND label = window->labelVersion.Handle();
+  const auto cursorOverLabel = [label] {
+    SendMessageW(label, WM_SETCURSOR, reinterpret_cast<WPARAM>(label), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
+  };
+  runState.IsSynchronisation = true;
+  EXPECT_EQ(cursorOverLabel(), LoadCursorW(nullptr, IDC_NO));
+  SendMessageW(label, WM_LBUTTONUP, 0, 0);
+  EXPECT_EQ(window->CurrentPage(), PageId::JobList);
+
+  runState.IsSynchronisation = false;
+  EXPECT_EQ(cursorOverLabel(), LoadCursorW(nullptr, IDC_HAND));
+  SendMessageW(label, WM_LBUTTONUP, 0, 0);
+  EXPECT_EQ(window->CurrentPage(), PageId::Update);
+  EXPECT_EQ(window->Tray().Images(), TrayIconSet::Paused);
+}
+
 using MainWindowVisibility = MainWindowFixture;
 
 TEST_F(MainWindowVisibility, CloseButtonCloseAndMinimiseOnlyHide) {

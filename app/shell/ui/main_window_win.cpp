@@ -33,6 +33,20 @@ ControlSpec BarRightSpec(const wchar_t* name, int left, int width, const wchar_t
 
 bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// Puts the thread's visible stay-on-top windows (questions of a run) back on
+// top of the window that was just brought to the front.
+void RestoreTopMostWindows() {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM) -> BOOL {
+        if (IsWindowVisible(window) && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+          SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+        return TRUE;
+      },
+      0);
+}
+
 // The one main window of the thread whose keys the keyboard hook previews.
 MainWindow* g_keyPreviewWindow = nullptr;
 
@@ -288,7 +302,10 @@ std::vector<std::wstring> MainWindow::JobsInListOrder() {
 }
 
 void MainWindow::BuildTrayMenu() {
-  trayMenu_.Find(L"ItemShow")->onClick = [this] { ShowMainWindow(); };
+  trayMenu_.Find(L"ItemShow")->onClick = [this] {
+    ShowMainWindow();
+    RestoreTopMostWindows();
+  };
   trayMenu_.Find(L"ItemMinimize")->onClick = [this] { HideMainWindow(); };
   trayMenu_.Find(L"ItemQuit")->onClick = [this] {
     if (hooks_.quit) hooks_.quit();

@@ -131,6 +131,14 @@ void TrayIcon::OnIconMessage(UINT event, LPARAM /*lParam*/) {
 }
 
 LRESULT TrayIcon::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The notification area was created anew (Explorer restarted): the icon
+  // must be added again.
+  static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  if (message == taskbarCreated && added_) {
+    added_ = false;
+    Add();
+    return 0;
+  }
   switch (message) {
     case kTrayMessage:
       // Version 4: the event in the low word of lParam.
