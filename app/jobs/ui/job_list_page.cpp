@@ -1,0 +1,197 @@
+#include "app/jobs/ui/job_list_page.h"
+
+#include "app/jobs/job_hover_line.h"
+#include "res/icon_ids.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int kStrConfirmDelete = 62;
+constexpr int kTileIconDesignPx = 32;
+constexpr auto kRightColumn =
+    static_cast<Anchors>(static_cast<unsigned>(Anchors::TopRight) | static_cast<unsigned>(Anchors::Bottom));
+
+// The list order of the user's locale, as the system's lists sort.
+int CompareCaptionsOfLocale(const std::wstring& a, const std::wstring& b) {
+  return CompareStringEx(LOCALE_NAME_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                         static_cast<int>(b.size()), nullptr, nullptr, 0) - CSTR_EQUAL;
+}
+
+MenuItem Item(const wchar_t* name, const wchar_t* caption, std::vector<MenuItem> children = {}) {
+  return {.name = name, .caption = caption, .children = std::move(children)};
+}
+
+MenuItem Separator(const wchar_t* name) { return {.name = name, .caption = kMenuSeparator}; }
+
+}  // namespace
+
+JobListPage::JobListPage(JobListPageServices services)
+    : ChildForm(L"FormMain", {1024, 728}),
+      tileNew(*this, {.name = L"TileNew", .design = {20, 16, 130, 90}, .text = L"Neuer Auftrag"}, FlatButtonKind::Tile),
+      tileEdit(*this, {.name = L"TileEdit", .design = {160, 16, 130, 90}, .text = L"Bearbeiten"}, FlatButtonKind::Tile),
+      tileDelete(*this, {.name = L"TileDelete", .design = {300, 16, 130, 90}, .text = L"L\u00F6schen"},
+                 FlatButtonKind::Tile),
+      tileStart(*this, {.name = L"TileStart", .design = {440, 16, 130, 90}, .text = L"Starten"}, FlatButtonKind::Tile),
+      listJobs(*this, {.name = L"ListViewJobs", .design = {20, 122, 984, 556}, .anchors = Anchors::All}, model_),
+      labelHover(*this, {.name = L"LabelHover", .design = {20, 684, 984, 28}, .anchors = Anchors::BottomLeftRight,
+                         .textSource = TextSource::Program}),
+      panelJobInfo(*this, {.name = L"PanelJobInfo", .design = {584, 122, 420, 556}, .text = L"Auftragsinformationen",
+                           .anchors = kRightColumn}),
+      services_(std::move(services)),
+      model_(CompareCaptionsOfLocale),
+      commands_(model_, {services_.registry, services_.storeHooks, services_.strings, services_.clock,
+                         services_.runState, *this, services_.host, *this, services_.appDataDir}),
+      contextMenu_({
+          Item(L"ItemRun", L"&Durchf\u00FChren",
+               {Item(L"ItemRunWithPreview", L"&Mit Vorschau"), Item(L"ItemRunWithoutPreview", L"&Ohne Vorschau")}),
+          Item(L"ItemEdit", L"&Bearbeiten"),
+          Item(L"ItemCopy", L"&Kopieren"),
+          Item(L"ItemDelete", L"&Entfernen"),
+          Separator(L"ItemSeparatorGroups"),
+          Item(L"ItemAssignGroup", L"&Gruppe zuordnen"),
+          Item(L"ItemRenameGroup", L"Gruppe &umbenennen"),
+          Separator(L"ItemSeparatorAutomation"),
+          Item(L"ItemAutomation", L"&Automatisierung",
+               {Item(L"ItemInactive", L"I&naktiv"), Separator(L"ItemSeparatorInactive"),
+                Item(L"ItemManual", L"&Manuell"), Item(L"ItemInterval", L"&Intervall"),
+                Item(L"ItemTime", L"&Uhrzeit")}),
+          Separator(L"ItemSeparatorInfo"),
+          Item(L"ItemInformation", L"&Informationen"),
+          Item(L"ItemDesktopLink", L"Desktop-&Verkn\u00FCpfung"),
+          Item(L"ItemLastReport", L"&Letzer Report"),
+      }) {
+  AddMenu(contextMenu_);
+  contextMenu_.Find(L"ItemRunWithPreview")->onClick = [this] { commands_.Start(PreviewType::Show); };
+  contextMenu_.Find(L"ItemRunWithoutPreview")->onClick = [this] { commands_.Start(PreviewType::Skip); };
+  contextMenu_.Find(L"ItemEdit")->onClick = [this] { commands_.Edit(); };
+  contextMenu_.Find(L"ItemCopy")->onClick = [this] { commands_.Copy(); };
+  contextMenu_.Find(L"ItemDelete")->onClick = [this] { commands_.Delete(); };
+  contextMenu_.Find(L"ItemAssignGroup")->onClick = [this] { commands_.AssignGroup(); };
+  contextMenu_.Find(L"ItemRenameGroup")->onClick = [this] { commands_.RenameGroup(); };
+  contextMenu_.Find(L"ItemInactive")->onClick = [this] { commands_.ToggleInactive(menuState_.inactive); };
+  contextMenu_.Find(L"ItemManual")->onClick = [this] { commands_.Manual(); };
+  contextMenu_.Find(L"ItemInterval")->onClick = [this] { commands_.ToggleInterval(menuState_.interval); };
+  contextMenu_.Find(L"ItemTime")->onClick = [this] { commands_.ToggleTime(menuState_.time); };
+  contextMenu_.Find(L"ItemInformation")->onClick = [this] { commands_.ShowInformation(); };
+  contextMenu_.Find(L"ItemDesktopLink")->onClick = [this] { commands_.CreateDesktopLink(); };
+  contextMenu_.Find(L"ItemLastReport")->onClick = [this] { commands_.OpenLastReport(); };
+}
+
+JobListPage::~JobListPage() { DestroyForm(); }
+
+void JobListPage::OnCreated() {
+  tileNew.onClick = [this] { commands_.New(); };
+  tileEdit.onClick = [this] { commands_.Edit(); };
+  tileDelete.onClick = [this] { commands_.Delete(); };
+  tileStart.onClick = [this] { commands_.Start(PreviewType::AsJobSays); };
+  listJobs.onDoubleClick = [this](std::size_t) { commands_.Edit(); };
+  listJobs.onDeleteKey = [this] { commands_.Delete(); };
+  listJobs.onColumnClick = [this](int) { commands_.SortAgain(); };
+  listJobs.onContextMenu = [this](POINT at) { ShowContextMenu(at); };
+  listJobs.onHoverEntry = [this](std::optional<std::size_t> entry) { OnHoverEntry(entry); };
+  LoadTileIcons();
+}
+
+void JobListPage::LoadTileIcons() {
+  const int sizePx = ScaleForDpi(kTileIconDesignPx, Dpi());
+  const int ids[] = {MV_ICON_JOB_ONE_WAY, MV_ICON_JOB_TWO_WAY, MV_ICON_RESULT_CANCELLED, MV_ICON_PROGRAM};
+  FlatButton* tiles[] = {&tileNew, &tileEdit, &tileDelete, &tileStart};
+  for (std::size_t i = 0; i < std::size(tiles); ++i) {
+    tileIcons_[i].Reset(static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ids[i]), IMAGE_ICON, sizePx, sizePx, LR_DEFAULTCOLOR)));
+    tiles[i]->SetIcon(tileIcons_[i].Get());
+  }
+}
+
+void JobListPage::OnPageResized(int widthPx, int heightPx) { Place({0, 0, widthPx, heightPx}); }
+
+std::vector<JobListGroupState> JobListPage::GroupStates() const {
+  std::vector<JobListGroupState> states;
+  for (const JobListGroup& group : model_.Groups()) states.push_back({group.header, group.collapsed});
+  return states;
+}
+
+void JobListPage::SetStatusText(const std::wstring& job, const std::wstring& text) {
+  if (const auto entry = model_.Find(job)) {
+    model_.Entry(*entry).status = text;
+    ShowList();
+  }
+}
+
+void JobListPage::SetMinutesText(const std::wstring& job) {
+  if (const auto entry = model_.Find(job)) commands_.RefreshStatus(*entry);
+}
+
+std::vector<std::wstring> JobListPage::JobsInListOrder() const {
+  std::vector<std::wstring> jobs;
+  for (const JobListEntry& entry : model_.Entries()) jobs.push_back(entry.caption);
+  return jobs;
+}
+
+void JobListPage::ShowList() {
+  listJobs.Refresh();
+  UpdateWindow(listJobs.Handle());
+}
+
+void JobListPage::OnHoverEntry(std::optional<std::size_t> entry) {
+  const std::optional<JobName> job = entry ? JobName::FromKeyName(model_.Entries()[*entry].caption) : std::nullopt;
+  if (!job) {
+    labelHover.Clear();
+    return;
+  }
+  labelHover.ShowLine(
+      ComposeHoverLine(services_.registry, *job, model_.Entries()[*entry].outcome, services_.strings));
+}
+
+void JobListPage::PrepareContextMenu() {
+  menuState_ = commands_.MenuState();
+  std::vector<MenuItem*> stack;
+  for (MenuItem& item : contextMenu_.Items()) stack.push_back(&item);
+  while (!stack.empty()) {
+    MenuItem* item = stack.back();
+    stack.pop_back();
+    item->enabled = menuState_.enabled;
+    for (MenuItem& child : item->children) stack.push_back(&child);
+  }
+  contextMenu_.Find(L"ItemLastReport")->enabled = menuState_.enabled && menuState_.lastReport;
+  contextMenu_.Find(L"ItemInactive")->checked = menuState_.inactive;
+  contextMenu_.Find(L"ItemManual")->checked = menuState_.manual;
+  contextMenu_.Find(L"ItemInterval")->checked = menuState_.interval;
+  contextMenu_.Find(L"ItemTime")->checked = menuState_.time;
+}
+
+void JobListPage::ShowContextMenu(POINT screenPoint) {
+  PrepareContextMenu();
+  contextMenu_.ShowAt(Handle(), screenPoint);
+}
+
+template <class Dialog>
+Dialog& JobListPage::Prepared(std::unique_ptr<Dialog>& dialog) {
+  if (!dialog) {
+    dialog = std::make_unique<Dialog>();
+    if (dialog->Create(L"Mirrovantica", GetAncestor(Handle(), GA_ROOT)) && services_.translate) {
+      services_.translate(*dialog);
+    }
+  }
+  return *dialog;
+}
+
+bool JobListPage::ConfirmDelete() {
+  return MessageBoxW(GetAncestor(Handle(), GA_ROOT), services_.strings.Str(kStrConfirmDelete).c_str(), L"Mirrovantica",
+                     MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL | MB_SETFOREGROUND) == IDYES;
+}
+
+std::optional<std::wstring> JobListPage::ChooseGroup(const std::vector<std::wstring>& groups) {
+  return Prepared(formGroups_).Ask(GetAncestor(Handle(), GA_ROOT), groups);
+}
+
+std::optional<std::wstring> JobListPage::AskGroupName() {
+  return Prepared(formRenameGroup_).Ask(GetAncestor(Handle(), GA_ROOT));
+}
+
+std::optional<InactiveAnswer> JobListPage::AskInactive(double now) {
+  return Prepared(formInactive_).Ask(GetAncestor(Handle(), GA_ROOT), now);
+}
+
+}  // namespace mv

@@ -1,0 +1,34 @@
+#pragma once
+// A borderless dialog shown modally: ShowModal disables the owner, shows the
+// dialog and handles messages (with dialog keys: Tab, Enter, Escape) until
+// EndModal is called or the dialog is closed, then enables the owner again.
+// Enter counts as "OK"; Escape and closing the window count as cancelling.
+
+#include "common/ui/borderless_form.h"
+
+namespace mv {
+
+enum class ModalResult { None, Ok, Cancel };
+
+class ModalForm : public BorderlessForm {
+ public:
+  using BorderlessForm::BorderlessForm;
+
+  // Creates the window when it does not exist yet, centres it, and returns
+  // how it was ended; Cancel when it could not be created. A WM_QUIT that
+  // arrives meanwhile ends the dialog with Cancel and is posted again.
+  ModalResult ShowModal(HWND owner);
+  void EndModal(ModalResult result);
+  bool IsModalRunning() const { return running_; }
+
+ protected:
+  // Before the dialog is shown, each time (the window exists).
+  virtual void OnShowing() {}
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  ModalResult result_ = ModalResult::None;
+  bool running_ = false;
+};
+
+}  // namespace mv
