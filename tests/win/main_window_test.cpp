@@ -255,17 +255,28 @@ TEST_F(TrayHint, DuringARunTheHintShowsTheJobAndItsProgress) {
   EXPECT_EQ(window->Tray().Hint(), L"Fotos (25%)");
 }
 
-TEST_F(TrayHint, TheAnimationCyclesTheFramesAndStopsOnTheChosenSet) {
-  window->Tray().SetImages(TrayIconSet::Paused);
-  window->Tray().SetAnimation(true);
-  EXPECT_EQ(window->Tray().IconId(), MV_ICON_TRAY_FRAME_FIRST);
-  SendMessageW(window->Tray().Handle(), WM_TIMER, 1, 0);
-  SendMessageW(window->Tray().Handle(), WM_TIMER, 1, 0);
-  EXPECT_EQ(window->Tray().IconId(), MV_ICON_TRAY_FRAME_FIRST + 2);
-  for (int i = 0; i < MV_TRAY_FRAME_COUNT - 2; ++i) SendMessageW(window->Tray().Handle(), WM_TIMER, 1, 0);
-  EXPECT_EQ(window->Tray().IconId(), MV_ICON_TRAY_FRAME_FIRST) << "the frames wrap around";
-  window->Tray().SetAnimation(false);
-  EXPECT_EQ(window->Tray().IconId(), MV_ICON_TRAY_PAUSED);
+TEST_F(TrayHint, TheAnimationCyclesTheNormalFramesAndGivesWayToThePausedIcon) {
+  TrayIcon& tray = window->Tray();
+  window->SetRunAnimation(true);
+  EXPECT_EQ(tray.IconId(), MV_ICON_TRAY_FRAME_FIRST);
+  const auto tick = [&tray] { SendMessageW(tray.Handle(), WM_TIMER, 1, 0); };
+  tick();
+  tick();
+  EXPECT_EQ(tray.IconId(), MV_ICON_TRAY_FRAME_FIRST + 2);
+  for (int i = 0; i < MV_TRAY_FRAME_COUNT - 2; ++i) tick();
+  EXPECT_EQ(tray.IconId(), MV_ICON_TRAY_FRAME_FIRST) << "the frames wrap around";
+
+  tray.SetImages(TrayIconSet::Paused);
+  tick();
+  EXPECT_EQ(tray.IconId(), MV_ICON_TRAY_PAUSED) << "a paused run";
+  tray.SetImages(TrayIconSet::Normal);
+  EXPECT_EQ(tray.IconId(), MV_ICON_TRAY_FRAME_FIRST + 1);
+
+  window->SetRunAnimation(false);
+  EXPECT_EQ(tray.IconId(), MV_ICON_TRAY_NORMAL);
+  options.AnimatedIcon = false;
+  window->SetRunAnimation(true);
+  EXPECT_FALSE(tray.IsAnimating()) << "the option is off";
 }
 
 using MainWindowKeys = MainWindowFixture;

@@ -41,7 +41,6 @@ namespace mv {
 
 // The pages of the main window; exactly one is shown at a time.
 enum class PageId { JobList, Wizard, Options, Progress, Preview, Update };
-inline constexpr int kPageCount = 6;
 
 // The total progress bar of the run: position and maximum.
 struct TotalProgress {
@@ -135,8 +134,8 @@ class MainWindow : public BorderlessForm {
   // --- bar -----------------------------------------------------------------
   void SetVersionText(const std::wstring& text);
   void SetLanguageButtonText(const std::wstring& text);
-  // Opens the help file of `language` (the language file's name without
-  // ".ini"), "english.pdf" when it is missing.
+  // Opens the help file of the stored "Language" (its name + ".pdf" in the
+  // program folder), "english.pdf" when that is missing.
   void OpenHelp();
   // Opens the last report of the job that runs or ran last (RunState's
   // CurrentJob) in the report viewer; nothing when there is none.
@@ -147,6 +146,9 @@ class MainWindow : public BorderlessForm {
   bool PreviewKey(WPARAM virtualKey);
 
   TrayIcon& Tray() { return tray_; }
+  // The run switches the tray animation on at its start and off at its end;
+  // it animates only when the option AnimatedIcon is on.
+  void SetRunAnimation(bool running) { tray_.SetAnimation(running && services_.options.AnimatedIcon); }
   // Rebuilds the tray menu as it is each time it opens: "&Durchführen" lists
   // the jobs in job list order, and is disabled while a job runs or when
   // there is no job.

@@ -64,7 +64,7 @@ NOTIFYICONDATAW TrayIcon::IconData(UINT flags) const {
 }
 
 int TrayIcon::IconId() const {
-  if (animating_) return MV_ICON_TRAY_FRAME_FIRST + frame_;
+  if (animating_ && set_ == TrayIconSet::Normal) return MV_ICON_TRAY_FRAME_FIRST + frame_;
   return set_ == TrayIconSet::Paused ? MV_ICON_TRAY_PAUSED : MV_ICON_TRAY_NORMAL;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The program's icon in the notification area. It has its own hidden window
 // that receives the icon's messages and drives the animation. Image sets:
-// the normal icon, the paused icon, and the animation frames that cycle every
-// 150 ms while the animation is on (it shows the normal set's frames over
-// whichever set is chosen, and the chosen set again when it stops).
+// the normal set, the paused icon, and the normal set's animation frames that
+// cycle every 150 ms while the animation is on and the normal set is chosen
+// (a paused run shows the paused icon).
 
 #include <windows.h>
 #include <shellapi.h>
