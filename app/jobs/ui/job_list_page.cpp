@@ -43,39 +43,39 @@ JobListPage::JobListPage(JobListPageServices services)
       commands_(model_, {services_.registry, services_.storeHooks, services_.strings, services_.clock,
                          services_.runState, *this, services_.host, *this, services_.appDataDir}),
       contextMenu_({
-          Item(L"ItemRun", L"&Durchf\u00FChren",
-               {Item(L"ItemRunWithPreview", L"&Mit Vorschau"), Item(L"ItemRunWithoutPreview", L"&Ohne Vorschau")}),
-          Item(L"ItemEdit", L"&Bearbeiten"),
-          Item(L"ItemCopy", L"&Kopieren"),
-          Item(L"ItemDelete", L"&Entfernen"),
-          Separator(L"ItemSeparatorGroups"),
-          Item(L"ItemAssignGroup", L"&Gruppe zuordnen"),
-          Item(L"ItemRenameGroup", L"Gruppe &umbenennen"),
-          Separator(L"ItemSeparatorAutomation"),
-          Item(L"ItemAutomation", L"&Automatisierung",
-               {Item(L"ItemInactive", L"I&naktiv"), Separator(L"ItemSeparatorInactive"),
-                Item(L"ItemManual", L"&Manuell"), Item(L"ItemInterval", L"&Intervall"),
-                Item(L"ItemTime", L"&Uhrzeit")}),
-          Separator(L"ItemSeparatorInfo"),
-          Item(L"ItemInformation", L"&Informationen"),
-          Item(L"ItemDesktopLink", L"Desktop-&Verkn\u00FCpfung"),
-          Item(L"ItemLastReport", L"&Letzer Report"),
+          Item(L"MenuJobsRun", L"&Durchf\u00FChren",
+               {Item(L"MenuJobsRunWithPreview", L"&Mit Vorschau"), Item(L"MenuJobsRunWithoutPreview", L"&Ohne Vorschau")}),
+          Item(L"MenuJobsEdit", L"&Bearbeiten"),
+          Item(L"MenuJobsCopy", L"&Kopieren"),
+          Item(L"MenuJobsDelete", L"&Entfernen"),
+          Separator(L"MenuJobsSeparatorGroups"),
+          Item(L"MenuJobsAssignGroup", L"&Gruppe zuordnen"),
+          Item(L"MenuJobsRenameGroup", L"Gruppe &umbenennen"),
+          Separator(L"MenuJobsSeparatorAutomation"),
+          Item(L"MenuJobsAutomation", L"&Automatisierung",
+               {Item(L"MenuJobsInactive", L"I&naktiv"), Separator(L"MenuJobsSeparatorInactive"),
+                Item(L"MenuJobsManual", L"&Manuell"), Item(L"MenuJobsInterval", L"&Intervall"),
+                Item(L"MenuJobsTime", L"&Uhrzeit")}),
+          Separator(L"MenuJobsSeparatorInfo"),
+          Item(L"MenuJobsInformation", L"&Informationen"),
+          Item(L"MenuJobsDesktopLink", L"Desktop-&Verkn\u00FCpfung"),
+          Item(L"MenuJobsLastReport", L"&Letzer Report"),
       }) {
   AddMenu(contextMenu_);
-  contextMenu_.Find(L"ItemRunWithPreview")->onClick = [this] { commands_.Start(PreviewType::Show); };
-  contextMenu_.Find(L"ItemRunWithoutPreview")->onClick = [this] { commands_.Start(PreviewType::Skip); };
-  contextMenu_.Find(L"ItemEdit")->onClick = [this] { commands_.Edit(); };
-  contextMenu_.Find(L"ItemCopy")->onClick = [this] { commands_.Copy(); };
-  contextMenu_.Find(L"ItemDelete")->onClick = [this] { commands_.Delete(); };
-  contextMenu_.Find(L"ItemAssignGroup")->onClick = [this] { commands_.AssignGroup(); };
-  contextMenu_.Find(L"ItemRenameGroup")->onClick = [this] { commands_.RenameGroup(); };
-  contextMenu_.Find(L"ItemInactive")->onClick = [this] { commands_.ToggleInactive(menuState_.inactive); };
-  contextMenu_.Find(L"ItemManual")->onClick = [this] { commands_.Manual(); };
-  contextMenu_.Find(L"ItemInterval")->onClick = [this] { commands_.ToggleInterval(menuState_.interval); };
-  contextMenu_.Find(L"ItemTime")->onClick = [this] { commands_.ToggleTime(menuState_.time); };
-  contextMenu_.Find(L"ItemInformation")->onClick = [this] { commands_.ShowInformation(); };
-  contextMenu_.Find(L"ItemDesktopLink")->onClick = [this] { commands_.CreateDesktopLink(); };
-  contextMenu_.Find(L"ItemLastReport")->onClick = [this] { commands_.OpenLastReport(); };
+  contextMenu_.Find(L"MenuJobsRunWithPreview")->onClick = [this] { commands_.Start(PreviewType::Show); };
+  contextMenu_.Find(L"MenuJobsRunWithoutPreview")->onClick = [this] { commands_.Start(PreviewType::Skip); };
+  contextMenu_.Find(L"MenuJobsEdit")->onClick = [this] { commands_.Edit(); };
+  contextMenu_.Find(L"MenuJobsCopy")->onClick = [this] { commands_.Copy(); };
+  contextMenu_.Find(L"MenuJobsDelete")->onClick = [this] { commands_.Delete(); };
+  contextMenu_.Find(L"MenuJobsAssignGroup")->onClick = [this] { commands_.AssignGroup(); };
+  contextMenu_.Find(L"MenuJobsRenameGroup")->onClick = [this] { commands_.RenameGroup(); };
+  contextMenu_.Find(L"MenuJobsInactive")->onClick = [this] { commands_.ToggleInactive(menuState_.inactive); };
+  contextMenu_.Find(L"MenuJobsManual")->onClick = [this] { commands_.Manual(); };
+  contextMenu_.Find(L"MenuJobsInterval")->onClick = [this] { commands_.ToggleInterval(menuState_.interval); };
+  contextMenu_.Find(L"MenuJobsTime")->onClick = [this] { commands_.ToggleTime(menuState_.time); };
+  contextMenu_.Find(L"MenuJobsInformation")->onClick = [this] { commands_.ShowInformation(); };
+  contextMenu_.Find(L"MenuJobsDesktopLink")->onClick = [this] { commands_.CreateDesktopLink(); };
+  contextMenu_.Find(L"MenuJobsLastReport")->onClick = [this] { commands_.OpenLastReport(); };
 }
 
 JobListPage::~JobListPage() { DestroyForm(); }
@@ -154,11 +154,11 @@ void JobListPage::PrepareContextMenu() {
     item->enabled = menuState_.enabled;
     for (MenuItem& child : item->children) stack.push_back(&child);
   }
-  contextMenu_.Find(L"ItemLastReport")->enabled = menuState_.enabled && menuState_.lastReport;
-  contextMenu_.Find(L"ItemInactive")->checked = menuState_.inactive;
-  contextMenu_.Find(L"ItemManual")->checked = menuState_.manual;
-  contextMenu_.Find(L"ItemInterval")->checked = menuState_.interval;
-  contextMenu_.Find(L"ItemTime")->checked = menuState_.time;
+  contextMenu_.Find(L"MenuJobsLastReport")->enabled = menuState_.enabled && menuState_.lastReport;
+  contextMenu_.Find(L"MenuJobsInactive")->checked = menuState_.inactive;
+  contextMenu_.Find(L"MenuJobsManual")->checked = menuState_.manual;
+  contextMenu_.Find(L"MenuJobsInterval")->checked = menuState_.interval;
+  contextMenu_.Find(L"MenuJobsTime")->checked = menuState_.time;
 }
 
 void JobListPage::ShowContextMenu(POINT screenPoint) {
