@@ -1,0 +1,203 @@
+// Shows the job list page in the main window, filled with sample jobs, and
+// its dialogs, so that a person can look at them (scripts/screenshots takes
+// the pictures). The jobs live in an in-memory registry.
+//
+// job_list_gallery.exe <seconds> <scene>: the program ends itself after that
+// many seconds. Scenes: "list" (two groups, one collapsed, the mouse over an
+// entry), "info" (the job information panel), "menu" (the context menu
+// open), "groups" (TFormGroups), "inactive" (TFormInactive). Once the scene
+// is painted it prints "ready <left> <top> <width> <height>" (screen pixels).
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "app/jobs/job_values.h"
+#include "app/jobs/ui/job_list_page.h"
+#include "app/shell/shell_opener_win.h"
+#include "app/shell/ui/main_window_win.h"
+#include "common/clock_win.h"
+#include "common/language_files_win.h"
+#include "common/program_folder_win.h"
+#include "common/reg_values.h"
+#include "tests/support/memory_registry.h"
+#include "tests/support/recording_job_hooks.h"
+
+namespace mv {
+namespace {
+
+constexpr UINT_PTR kReadyTimer = 1;
+constexpr UINT_PTR kEndTimer = 2;
+
+HWND g_shown = nullptr;
+
+void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (id == kReadyTimer) {
+    RECT r{};
+    GetWindowRect(g_shown, &r);
+    std::printf("ready %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    std::fflush(stdout);
+  }
+  if (id == kEndTimer) {
+    EndMenu();
+    PostQuitMessage(0);
+  }
+}
+
+LangStrings GermanStrings() {
+  ProfileLanguageFiles files(ProgramFolder() + L"..\\bin\\");
+  LangStrings strings;
+  for (int n = 0; n < kMessageTextCount; ++n) {
+    strings.Set(n, UnwrapAngleBrackets(files.Read(L"deutsch", kMessageSection, L"Str" + std::to_wstring(n))));
+  }
+  return strings;
+}
+
+struct SampleJob {
+  const wchar_t* name;
+  const wchar_t* group;
+  const wchar_t* dir1;
+  const wchar_t* dir2;
+  bool down, up;
+  int result;  // -1: none
+  const wchar_t* status;
+};
+
+constexpr SampleJob kJobs[] = {
+    {L"Fotos sichern", L"Privat", L"C:\\Users\\Anna\\Pictures\\Fotos", L"\\\\nas\\sicherung\\Anna\\Bilder", true, false,
+     0, L"18:00 Uhr"},
+    {L"Musik", L"Privat", L"C:\\Users\\Anna\\Music", L"E:\\Musik", true, false, -1, L"Manuell"},
+    {L"Angebote", L"Arbeit",
+     L"C:\\Users\\Anna\\Documents\\Projekte\\Kunden\\Stadtwerke Nord\\Angebote und Ausschreibungen 2026",
+     L"\\\\server\\projekte\\Kunden\\Stadtwerke Nord\\Angebote und Ausschreibungen 2026\\Abgabe", true, true, 1,
+     L"45 Min."},
+    {L"Buchhaltung", L"Arbeit", L"D:\\Buchhaltung", L"\\\\server\\finanzen\\Buchhaltung", true, true, 2, L"Montag"},
+    {L"Laptop abgleichen", L"Arbeit", L"C:\\Daten", L"F:\\Daten", false, true, 0, L"Inaktiv"},
+};
+
+// Status texts as the scheduler would give them.
+class SampleHost final : public JobListHost {
+ public:
+  std::wstring MinutesText(const JobName& job) override {
+    for (const SampleJob& sample : kJobs) {
+      if (job.Text() == sample.name) return sample.status;
+    }
+    return L"";
+  }
+  void RunJob(const JobName&, PreviewType) override {}
+  void SetJobTimerEnabled(bool) override {}
+  void OpenEditorForNew() override {}
+  void OpenEditorForEdit(const JobName&) override {}
+  void OpenEditorForCopy(const JobName&) override {}
+  void CreateDesktopLink(const JobName&) override {}
+  void OpenReport(const std::wstring&) override {}
+};
+
+void FillStore(Registry& reg) {
+  for (const SampleJob& sample : kJobs) {
+    const RegValues job(reg, JobKeyPath(*JobName::Make(sample.name)));
+    job.SetText(jv::Name, sample.name);
+    job.SetText(jv::Group, sample.group);
+    job.SetText(jv::Dir1, sample.dir1);
+    job.SetText(jv::Dir2, sample.dir2);
+    job.SetBool(jv::DirDown, sample.down);
+    job.SetBool(jv::DirUp, sample.up);
+    job.SetText(jv::Definition, L"02.12.2026 09:41:12");
+    if (sample.result >= 0) {
+      job.SetInt(jv::Result, sample.result);
+      job.SetText(jv::Execution, L"12.12.2026 18:00:04");
+      job.SetText(jv::LastReport, L"C:\\Users\\Anna\\AppData\\Roaming\\KORVEX Software\\Mirrovantica\\r.srf");
+    }
+  }
+  RegValues(reg, RegPath(kProgramKey, L"Groups")).SetBool(L"Privat", true);
+}
+
+// Moves the mouse over the entry, as the user would.
+void HoverOver(JobListPage& page, const std::wstring& caption) {
+  const std::vector<JobListRow> rows = page.Model().Rows();
+  int y = page.listJobs.FirstRowTopPx();
+  for (const JobListRow& row : rows) {
+    const bool group = row.kind == RowKind::Group;
+    if (!group && page.Model().Entries()[row.index].caption == caption) break;
+    y += group ? page.listJobs.GroupHeightPx() : page.listJobs.RowHeightPx();
+  }
+  SendMessageW(page.listJobs.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(60, y + page.listJobs.RowHeightPx() / 2));
+}
+
+void ShowDialog(ModalForm& dialog, HWND owner) {
+  dialog.Create(L"Mirrovantica", owner);
+  dialog.CenterOnScreen();
+  SetWindowPos(dialog.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+  g_shown = dialog.Handle();
+}
+
+}  // namespace
+}  // namespace mv
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
+  wchar_t* rest = nullptr;
+  const long seconds = std::wcstol(commandLine, &rest, 10);
+  while (*rest == L' ') ++rest;
+  const std::wstring scene = rest;
+
+  mv::test::MemoryRegistry registry;
+  mv::FillStore(registry);
+  mv::RunState runState;
+  mv::TProgramOptions options;
+  const mv::LangStrings strings = mv::GermanStrings();
+  mv::ShellExecuteOpener shell;
+  mv::Win32Clock clock;
+  mv::test::RecordingJobHooks storeHooks;
+  mv::SampleHost host;
+  mv::MainWindow window({registry, runState, options, strings, shell, L""}, {});
+  if (!window.Create()) return 1;
+  mv::JobListPage page({registry, storeHooks, strings, clock, runState, host, L"C:\\nowhere\\", {}});
+  if (!page.Create(window.PageHost(mv::PageId::JobList))) return 1;
+  window.AttachPageContent(mv::PageId::JobList, &page);
+  window.SetJobListLayout(&page);
+  page.Show();
+  page.Reload();
+  window.SetVersionText(L"Version 1.0.0");
+  window.ShowMainWindow();
+  mv::g_shown = window.Handle();
+
+  mv::FormGroups groups;
+  mv::FormInactive inactive;
+  if (scene == L"list") {
+    page.Model().SelectOnly(*page.Model().Find(L"Buchhaltung"));
+    page.listJobs.Refresh();
+    mv::HoverOver(page, L"Angebote");
+  } else if (scene == L"info") {
+    page.Model().SelectOnly(*page.Model().Find(L"Angebote"));
+    page.Commands().ShowInformation();
+  } else if (scene == L"groups") {
+    mv::ShowDialog(groups, window.Handle());
+    groups.Fill({L"Arbeit", L"Privat"});
+    groups.comboGroups.SetText(L"Kunden");
+  } else if (scene == L"inactive") {
+    mv::ShowDialog(inactive, window.Handle());
+    inactive.Reset(clock.Now());
+  } else if (scene != L"menu") {
+    return 2;
+  }
+  UpdateWindow(window.Handle());
+  if (seconds > 0) SetTimer(nullptr, mv::kEndTimer, static_cast<UINT>(seconds * 1000), &mv::OnTimer);
+  SetTimer(nullptr, mv::kReadyTimer, 500, &mv::OnTimer);
+  if (scene == L"menu") {
+    page.Model().SelectOnly(*page.Model().Find(L"Angebote"));
+    page.listJobs.Refresh();
+    RECT list{};
+    GetWindowRect(page.listJobs.Handle(), &list);
+    page.PrepareContextMenu();
+    page.ContextMenu().ShowAt(page.Handle(), {list.left + 200, list.top + 90});
+  }
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}
