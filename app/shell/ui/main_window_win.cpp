@@ -17,6 +17,8 @@ constexpr int kMargin = 8;
 constexpr PixelRect kPageArea{kMargin, kBarHeight + kMargin, kMainDesignWidth - 2 * kMargin,
                               kMainDesignHeight - kBarHeight - 2 * kMargin};
 constexpr int kRunJobStatusText = 65;
+constexpr PageId kPages[] = {PageId::JobList,  PageId::Wizard,  PageId::Options,
+                             PageId::Progress, PageId::Preview, PageId::Update};
 
 ControlSpec PageSpec(const wchar_t* name, const wchar_t* title) {
   return {.name = name, .design = kPageArea, .text = title, .anchors = Anchors::All};
@@ -51,7 +53,8 @@ void RestoreTopMostWindows() {
 MainWindow* g_keyPreviewWindow = nullptr;
 
 LRESULT CALLBACK KeyPreviewHook(int code, WPARAM virtualKey, LPARAM flags) {
-  const bool keyDown = (flags & (1u << 31)) == 0;
+  // A press, not a release nor the repeats of a held key.
+  const bool keyDown = (flags & ((1u << 31) | (1u << 30))) == 0;
   if (code == HC_ACTION && keyDown && g_keyPreviewWindow && g_keyPreviewWindow->PreviewKey(virtualKey)) return 1;
   return CallNextHookEx(nullptr, code, virtualKey, flags);
 }
@@ -170,15 +173,16 @@ void MainWindow::ShowMenuButtonsFor(PageId page) {
 
 void MainWindow::ShowPage(PageId page) {
   current_ = page;
-  for (PageId each : {PageId::JobList, PageId::Wizard, PageId::Options, PageId::Progress, PageId::Preview,
-                      PageId::Update}) {
+  for (PageId each : kPages) {
     if (each != page) Page(each).SetVisible(false);
   }
   Page(page).SetVisible(true);
   ShowMenuButtonsFor(page);
-  const bool pausedImages = page == PageId::Wizard || page == PageId::Options || page == PageId::Update;
-  if (page == PageId::JobList || pausedImages) tray_.SetImages(pausedImages ? TrayIconSet::Paused : TrayIconSet::Normal);
-  if (hooks_.setJobTimer && (page == PageId::JobList || pausedImages)) hooks_.setJobTimer(page == PageId::JobList);
+  // The run's pages leave the tray and the job timer to the run.
+  const bool editorPage = page == PageId::Wizard || page == PageId::Options;
+  if (page == PageId::JobList) tray_.SetImages(TrayIconSet::Normal);
+  if (editorPage || page == PageId::Update) tray_.SetImages(TrayIconSet::Paused);
+  if (hooks_.setJobTimer && (page == PageId::JobList || editorPage)) hooks_.setJobTimer(page == PageId::JobList);
   if (hooks_.pageShown) hooks_.pageShown(page);
 }
 

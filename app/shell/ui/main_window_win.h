@@ -104,9 +104,9 @@ class MainWindow : public BorderlessForm {
   // messages of the page's child windows.
   void AttachPageContent(PageId page, PageContent* content);
   // Shows `page` and hides all others; the menu buttons show which page is
-  // open, the tray shows the paused images while the wizard, the options page
-  // or the update panel is open and the normal ones otherwise, and the job
-  // timer runs only on the job list page. Calls hooks.pageShown.
+  // open. The job list page restores the normal tray images and starts the
+  // job timer; the wizard and the options page stop it; those two and the
+  // update panel show the paused tray images. Calls hooks.pageShown.
   void ShowPage(PageId page);
   PageId CurrentPage() const { return current_; }
   // As the menu buttons do it: nothing while a job runs or when the page is
