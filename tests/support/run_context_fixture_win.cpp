@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/fs/scan_win.h"
+#include "app/run/run_phases_win.h"
 #include "common/clock_win.h"
 #include "tests/support/file_write_win.h"
 #include "tests/support/wine_win.h"
@@ -76,6 +77,31 @@ void RunContextFixture::Scan(RunContext& run) {
   };
   scan(folder1, ScanMode::Folder1, run.counters.Dir1Files);
   scan(folder2, ScanMode::Folder2, run.counters.Dir2Files);
+}
+
+void RunPhasesInOrder(RunContext& run) {
+  RunState& state = run.state;
+  RunFolderPhase(run);
+  if (state.CancelSynchronisation) return;
+  RunFilePhase(run);
+  if (state.CancelSynchronisation) return;
+  RunFolderDeletionPhase(run);
+  if (state.CancelSynchronisation) return;
+  if (run.settings.preview) {
+    run.preview.SortByText();
+    run.view.ShowPreview(run.preview);
+    if (state.PreviewClicked != PreviewAnswer::Execute) {
+      state.CancelSynchronisation = true;
+      return;
+    }
+    ExecutePreview(run);
+  }
+  PruneTwoWayState(run);
+  RunAttributePhase(run);
+}
+
+TwoWayState StateForNextRun(const RunContext& run) {
+  return TwoWayState(run.twoWay ? run.twoWay->Entries() : StateList{}, Win32Clock().Now());
 }
 
 namespace {

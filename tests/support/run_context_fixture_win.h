@@ -85,6 +85,16 @@ class RunContextFixture {
   std::unique_ptr<RunContext> run_;
 };
 
+// The phases after the scan in the order of a run: folder phase, file phase,
+// folder deletion phase, then with the preview on its showing (the view's
+// script answers through RunState::PreviewClicked; anything but Execute
+// cancels) and execution, then pruning and the attribute phase. Stops where a
+// run stops when it is cancelled.
+void RunPhasesInOrder(RunContext& run);
+
+// The two-way state a next run loads after `run`: its entries, dated now.
+TwoWayState StateForNextRun(const RunContext& run);
+
 // Writes the file (replacing it) and sets its last-write time to
 // `secondsAgo` seconds before now; fails the calling test when it cannot.
 void WriteFileAged(const std::wstring& path, const std::string& bytes, std::int64_t secondsAgo);

@@ -1,0 +1,119 @@
+#include "app/run/file_operations_win.h"
+
+#include "app/fs/copy_win.h"
+#include "app/fs/digest_win.h"
+#include "app/fs/scan_win.h"
+#include "app/run/preview_detail.h"
+#include "app/run/report_file.h"
+#include "app/run/run_sides.h"
+#include "common/date_format.h"
+
+namespace mv {
+
+namespace {
+
+std::wstring& HashOf(RunState& state, FolderSide side) {
+  return side == FolderSide::One ? state.SyncFile1Hash : state.SyncFile2Hash;
+}
+
+// Computes the digest of `path` into `hash` unless it is known already.
+// False when the run was cancelled meanwhile.
+bool HashWhenMissing(RunContext& run, const std::wstring& path, std::wstring& hash) {
+  if (!hash.empty()) return true;
+  run.view.SetActionText(run.view.FitPathToActionLabel(path, 150) + run.strings.Str(225));
+  GetFileHash(run.settings.hashToUse, path, hash, run.pump);
+  return !run.state.CancelSynchronisation;
+}
+
+enum class Verification { Same, Different, Cancelled };
+
+// Compares the source's digest (taken while copying, or computed now) with
+// the digest of the copy. Without verification every copy counts as same.
+Verification VerifyCopy(RunContext& run, const std::wstring& source, const std::wstring& target,
+                        FolderSide targetSide) {
+  if (!run.settings.verification) return Verification::Same;
+  RunState& state = run.state;
+  if (!HashWhenMissing(run, source, HashOf(state, OtherSide(targetSide))) ||
+      !HashWhenMissing(run, target, HashOf(state, targetSide))) {
+    return Verification::Cancelled;
+  }
+  return state.SyncFile1Hash == state.SyncFile2Hash ? Verification::Same : Verification::Different;
+}
+
+std::wstring DetailText(const RunContext& run, const FileSideFacts& facts) {
+  return PreviewStampAndSizeText(facts.date, facts.size, run.dateTimePattern, run.strings.Str(182));
+}
+
+}  // namespace
+
+FileAfter ReReadFile(const std::wstring& path) {
+  bool found = false;
+  std::int64_t size = -1;
+  std::uint32_t attributes = 0;
+  const double date = GetSyncFileInfo(path, found, size, attributes);
+  if (!found) return {SideAfterFile::RemovedOrLost, -1.0};
+  return {SideAfterFile::Exists, date};
+}
+
+FileAfter AsFound(const FileSideFacts& facts) {
+  if (!facts.found) return {};
+  return {SideAfterFile::Exists, facts.date};
+}
+
+std::wstring RunStampText(const RunContext& run, double date) { return FormatDateTime(run.dateTimePattern, date); }
+
+void CountPlannedCopy(RunContext& run, FolderSide targetSide) {
+  run.copyCount += 1;
+  PlannedCopies(run.counters, targetSide) += 1;
+}
+
+TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std::wstring& target,
+                         FolderSide targetSide, const std::wstring& previousStamp) {
+  RunState& state = run.state;
+  const LangStrings& str = run.strings;
+  run.view.SetActionText(run.view.FitPathToActionLabel(source, 150) + str.Str(31));
+  run.pump.Pump();
+
+  run.lastError.Reset();
+  const FileCopyRequest request{source, target, run.settings.deleteBit, run.settings.copyRights,
+                                run.settings.verification, run.settings.hashToUse};
+  FileCopyContext copy{run.pump, run.options, run.shadow, run.connector, run.strings,
+                       run.copyIo ? *run.copyIo : SystemCopyIo()};
+  FileCopyResult result;
+  if (!SynchronizeFile(request, copy, result)) {
+    run.lastError = result.LastError;
+    state.RecordWarning(str.Str(32) + source + str.Str(35) + target + str.Str(36) + L" (" + run.lastError.Format() +
+                        L")");
+    return {TransferOutcome::Failed, ReReadFile(target)};
+  }
+  run.transferredBytes += static_cast<std::uint64_t>(result.TransferredData);
+  const FileAfter copied{SideAfterFile::Exists, result.SourceFileDateTime};
+  if (state.CancelSynchronisation) return {TransferOutcome::Cancelled, copied};
+
+  HashOf(state, OtherSide(targetSide)) = result.SourceFileHash;
+  switch (VerifyCopy(run, source, target, targetSide)) {
+    case Verification::Cancelled: return {TransferOutcome::Cancelled, copied};
+    case Verification::Different:
+      state.RecordWarning(str.Str(32) + source + str.Str(33) + target + str.Str(34));
+      return {TransferOutcome::VerificationFailed, copied};
+    case Verification::Same: break;
+  }
+  SucceededCopies(run.counters, targetSide) += 1;
+  InsertCopyEntry(state.ErrorFiles, target, RunStampText(run, result.SourceFileDateTime), previousStamp);
+  return {TransferOutcome::Succeeded, copied};
+}
+
+TransferEnd CopyFileItem(RunContext& run, const FileCopyItem& item) {
+  CountPlannedCopy(run, item.targetSide);
+  const FileSideFacts& target = item.targetFacts;
+  if (run.settings.preview) {
+    run.preview.AddFileToCopy(item.target, item.source, SideNumber(item.targetSide), target.found,
+                              target.found ? DetailText(run, target) : std::wstring(),
+                              DetailText(run, item.sourceFacts));
+    return {TransferOutcome::Listed, AsFound(target)};
+  }
+  return TransferFile(run, item.source, item.target, item.targetSide,
+                      target.found ? RunStampText(run, target.date) : std::wstring(kNoPreviousStamp));
+}
+
+}  // namespace mv

@@ -1,0 +1,135 @@
+#include "app/run/run_phases_win.h"
+
+#include "app/fs/digest_win.h"
+#include "app/fs/path_system_win.h"
+#include "app/fs/scan_win.h"
+#include "app/run/file_operations_win.h"
+#include "app/run/phase_progress_win.h"
+#include "app/run/run_sides.h"
+
+namespace mv {
+
+namespace {
+
+// One file's full paths and the facts gathered at the start of its turn.
+struct FileTurn {
+  std::wstring path1;
+  std::wstring path2;
+  FileItemFacts facts;
+};
+
+FileSideFacts ReadSide(const RunContext& run, const TSyncFileEntry& entry, const std::wstring& path, FolderSide side) {
+  FileSideFacts facts;
+  if (run.settings.twoSidedScan) {
+    const bool one = side == FolderSide::One;
+    facts.found = one ? entry.Found1 : entry.Found2;
+    facts.date = one ? entry.Date1 : entry.Date2;
+    facts.size = one ? entry.Size1 : entry.Size2;
+    facts.attributes = one ? entry.Attributes1 : entry.Attributes2;
+  } else {
+    facts.date = GetSyncFileInfo(path, facts.found, facts.size, facts.attributes);
+  }
+  if (run.twoWay) facts.recordedDate = run.twoWay->Recorded(path);
+  return facts;
+}
+
+FileTurn GatherFacts(const RunContext& run, std::wstring_view key, const TSyncFileEntry& entry) {
+  FileTurn turn{run.settings.folder1 + std::wstring(key), run.settings.folder2 + std::wstring(key), {}};
+  turn.facts.one = ReadSide(run, entry, turn.path1, FolderSide::One);
+  turn.facts.two = ReadSide(run, entry, turn.path2, FolderSide::Two);
+  return turn;
+}
+
+// A file absent on a side whose job folder has gone (a drive unplugged, a
+// share dropped): recorded, and the run is cancelled. False then.
+bool JobFoldersStillThere(RunContext& run, const FileTurn& turn) {
+  for (const FolderSide side : {FolderSide::One, FolderSide::Two}) {
+    const bool found = side == FolderSide::One ? turn.facts.one.found : turn.facts.two.found;
+    const std::wstring& folder = JobFolder(run.settings, side);
+    if (!found && !DirExists(folder)) {
+      run.state.RecordWarning(run.strings.Str(128) + folder + run.strings.Str(24));
+      run.state.CancelSynchronisation = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+ContentVerdict CompareContents(RunContext& run, const FileTurn& turn) {
+  RunState& state = run.state;
+  if (state.SyncFile1Hash.empty()) GetFileHash(run.settings.hashToUse, turn.path1, state.SyncFile1Hash, run.pump);
+  if (state.CancelSynchronisation) return ContentVerdict::Cancelled;
+  if (state.SyncFile2Hash.empty()) GetFileHash(run.settings.hashToUse, turn.path2, state.SyncFile2Hash, run.pump);
+  if (state.CancelSynchronisation) return ContentVerdict::Cancelled;
+  return state.SyncFile1Hash == state.SyncFile2Hash ? ContentVerdict::Equal : ContentVerdict::Different;
+}
+
+FileDecision Decide(RunContext& run, const DecisionSettings& settings, const FileTurn& turn) {
+  FileDecision decision =
+      DecideFile(turn.facts, settings, run.clock.Now(), [&run, &turn] { return CompareContents(run, turn); });
+  SettleQuestion(decision, turn.facts, settings.time, run.answers, [&run, &turn](ConflictKind kind) {
+    return run.view.AskConflict(
+        ConflictQuestion{kind, turn.path1, turn.path2, turn.facts.one.date, turn.facts.two.date});
+  });
+  return decision;
+}
+
+struct TurnEnd {
+  FileAfter one;
+  FileAfter two;
+};
+
+TurnEnd CarryOut(RunContext& run, const FileTurn& turn, SyncAction action) {
+  TurnEnd end{AsFound(turn.facts.one), AsFound(turn.facts.two)};
+  switch (action) {
+    case SyncAction::None: break;
+    case SyncAction::CopyOneToTwo:
+      end.two = CopyFileItem(run, {turn.path1, turn.path2, FolderSide::Two, turn.facts.one, turn.facts.two}).target;
+      break;
+    case SyncAction::CopyTwoToOne:
+      end.one = CopyFileItem(run, {turn.path2, turn.path1, FolderSide::One, turn.facts.two, turn.facts.one}).target;
+      break;
+    case SyncAction::DeleteInOne: end.one = DeleteFileItem(run, turn.path1, FolderSide::One, turn.facts.one); break;
+    case SyncAction::DeleteInTwo: end.two = DeleteFileItem(run, turn.path2, FolderSide::Two, turn.facts.two); break;
+  }
+  return end;
+}
+
+// Handles one file. False when the run is to end.
+bool HandleFile(RunContext& run, const DecisionSettings& settings, std::wstring_view key,
+                const TSyncFileEntry& entry) {
+  run.state.SyncFile1Hash.clear();
+  run.state.SyncFile2Hash.clear();
+  const FileTurn turn = GatherFacts(run, key, entry);
+  if (!JobFoldersStillThere(run, turn)) return false;
+  const FileDecision decision = Decide(run, settings, turn);
+  if (decision.cancelled) return false;
+  const TurnEnd end = CarryOut(run, turn, decision.action);
+  if (run.twoWay && decision.record) {
+    run.twoWay->RecordSide(turn.path1, end.one.after, end.one.date);
+    run.twoWay->RecordSide(turn.path2, end.two.after, end.two.date);
+  }
+  return true;
+}
+
+}  // namespace
+
+void RunFilePhase(RunContext& run) {
+  const std::size_t count = run.fileList.Count();
+  const std::size_t folders = run.dirList.Count();
+  const DecisionSettings settings = DecisionSettingsFor(run.settings);
+  for (std::size_t i = 0; i < count; ++i) {
+    run.pump.WaitWhilePaused();
+    if (run.state.CancelSynchronisation) return;
+    run.view.SetActionText(run.strings.Str(26));
+    run.view.SetRemainingText(RemainingFilesText(run, static_cast<double>(count - i)));
+    run.pump.Pump();
+    const auto& item = run.fileList.At(i);
+    if (!HandleFile(run, settings, item.key, item.entry)) return;
+    ShowTotalProgress(run, folders + i + 1, folders + count);
+    if (i + 1 == count) run.view.SetRemainingText(L"");
+    if (run.state.CancelSynchronisation) return;
+  }
+}
+
+}  // namespace mv

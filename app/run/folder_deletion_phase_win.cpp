@@ -1,0 +1,52 @@
+#include "app/run/run_phases_win.h"
+
+#include "app/run/file_operations_win.h"
+#include "app/run/folder_probe_win.h"
+#include "app/run/phase_progress_win.h"
+#include "app/run/run_sides.h"
+
+namespace mv {
+
+namespace {
+
+std::vector<std::wstring> NewListTexts(const PreviewLists& preview) {
+  std::vector<std::wstring> texts;
+  for (const PreviewEntry& entry : preview.Entries(PreviewList::New)) texts.push_back(entry.text);
+  return texts;
+}
+
+void HandleFolder(RunContext& run, RunFolderProbe& probe, const FolderRules& rules,
+                  const std::vector<std::wstring>& plannedNew) {
+  const SurplusFolder verdict = DecideSurplusFolder(probe, rules);
+  if (verdict == SurplusFolder::Keep) return;
+  const FolderSide side = verdict == SurplusFolder::RemoveInOne ? FolderSide::One : FolderSide::Two;
+  // A two-way preview keeps a folder whose counterpart a planned copy or
+  // creation brings back.
+  if (run.settings.preview && run.settings.TwoWay() &&
+      CounterpartPlannedAsNew(plannedNew, probe.Path(OtherSide(side)))) {
+    return;
+  }
+  RemoveFolderItem(run, probe.Path(side), side, probe.Entry());
+}
+
+}  // namespace
+
+void RunFolderDeletionPhase(RunContext& run) {
+  if (!run.settings.delOthers) return;
+  const FolderRules rules = FolderRulesFor(run.settings, run.twoWay ? run.twoWay->StateDate() : -1.0);
+  const std::vector<std::wstring> plannedNew =
+      run.settings.preview && run.settings.TwoWay() ? NewListTexts(run.preview) : std::vector<std::wstring>{};
+  const std::size_t count = run.dirList.Count();
+  for (std::size_t done = 0; done < count; ++done) {
+    auto& item = run.dirList.At(count - 1 - done);
+    if (!item.key.empty()) {
+      RunFolderProbe probe(run, item.key, item.entry);
+      HandleFolder(run, probe, rules, plannedNew);
+    }
+    ShowItemProgress(run, done + 1, count);
+    run.pump.Pump();
+    if (run.state.CancelSynchronisation) return;
+  }
+}
+
+}  // namespace mv

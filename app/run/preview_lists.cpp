@@ -1,0 +1,87 @@
+#include "app/run/preview_lists.h"
+
+#include <algorithm>
+
+#include "common/text_fold.h"
+
+namespace mv {
+
+namespace {
+
+bool IsFileEntry(const PreviewEntry& entry) {
+  return entry.kind == PreviewEntryKind::FileToCopy || entry.kind == PreviewEntryKind::FileToDelete;
+}
+
+}  // namespace
+
+bool IsFolderEntryText(const std::wstring& text) { return !text.empty() && text.back() == L'\\'; }
+
+void PreviewLists::Clear() {
+  for (auto& list : lists_) list.clear();
+  checkedCount_ = 0;
+}
+
+void PreviewLists::AddFolderToCreate(const std::wstring& target, const std::wstring& source, int tag) {
+  lists_[static_cast<int>(PreviewList::New)].push_back(
+      PreviewEntry{PreviewEntryKind::FolderToCreate, target, source, tag, true, false, {}, {}});
+}
+
+void PreviewLists::AddFileToCopy(const std::wstring& target, const std::wstring& source, int tag, bool targetExists,
+                                 const std::wstring& targetDetail, const std::wstring& sourceDetail) {
+  const PreviewList list = targetExists ? PreviewList::Edit : PreviewList::New;
+  lists_[static_cast<int>(list)].push_back(
+      PreviewEntry{PreviewEntryKind::FileToCopy, target, source, tag, true, true, targetDetail, sourceDetail});
+  checkedCount_ += 1;
+}
+
+void PreviewLists::AddFileToDelete(const std::wstring& path, int tag, const std::wstring& detail) {
+  lists_[static_cast<int>(PreviewList::Delete)].push_back(
+      PreviewEntry{PreviewEntryKind::FileToDelete, path, {}, tag, true, true, detail, {}});
+  checkedCount_ += 1;
+}
+
+void PreviewLists::AddFolderToRemove(const std::wstring& path, int tag) {
+  lists_[static_cast<int>(PreviewList::Delete)].push_back(
+      PreviewEntry{PreviewEntryKind::FolderToRemove, path, {}, tag, true, false, {}, {}});
+}
+
+const std::vector<PreviewEntry>& PreviewLists::Entries(PreviewList list) const {
+  return lists_[static_cast<int>(list)];
+}
+
+void PreviewLists::SortByText() {
+  for (auto& list : lists_) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const PreviewEntry& a, const PreviewEntry& b) { return RegistryNameLess(a.text, b.text); });
+  }
+}
+
+void PreviewLists::SetChecked(PreviewList list, std::size_t index, bool checked) {
+  auto& entries = lists_[static_cast<int>(list)];
+  if (index >= entries.size()) return;
+  PreviewEntry& entry = entries[index];
+  if (entry.checked == checked) return;
+  entry.checked = checked;
+  if (IsFileEntry(entry)) checkedCount_ += checked ? 1 : -1;
+}
+
+void PreviewLists::SetAllChecked(PreviewList list, bool checked) {
+  for (std::size_t i = 0; i < lists_[static_cast<int>(list)].size(); ++i) SetChecked(list, i, checked);
+}
+
+void PreviewLists::InvertChecks(PreviewList list) {
+  auto& entries = lists_[static_cast<int>(list)];
+  for (std::size_t i = 0; i < entries.size(); ++i) SetChecked(list, i, !entries[i].checked);
+}
+
+int PreviewLists::Count(PreviewList list) const { return static_cast<int>(lists_[static_cast<int>(list)].size()); }
+
+std::size_t PreviewLists::RowCount() const {
+  std::size_t rows = 0;
+  for (const auto& list : lists_) {
+    for (const PreviewEntry& entry : list) rows += entry.hasDetail ? 2 : 1;
+  }
+  return rows;
+}
+
+}  // namespace mv

@@ -1,0 +1,177 @@
+// The preview on real folders: planning lists every item without touching a
+// file; executing carries out the checked entries only, the delete list from
+// its last row to its first, and keeps the counters and the two-way state.
+
+#include "app/run/run_phases_win.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "app/fs/scan_win.h"
+#include "app/run/preview_detail.h"
+#include "common/win_handles.h"
+#include "tests/support/corrupting_copy_io_win.h"
+#include "tests/support/file_bytes_win.h"
+#include "tests/support/file_write_win.h"
+#include "tests/support/run_context_fixture_win.h"
+
+namespace mv::test {
+namespace {
+
+using Lines = std::vector<std::wstring>;
+
+std::wstring DetailOf(const RunContext& run, const std::wstring& path) {
+  bool found = false;
+  std::int64_t size = 0;
+  std::uint32_t attributes = 0;
+  const double date = GetSyncFileInfo(path, found, size, attributes);
+  EXPECT_TRUE(found);
+  return PreviewStampAndSizeText(date, size, run.dateTimePattern, L"[182]");
+}
+
+Lines Texts(const PreviewLists& lists, PreviewList list) {
+  Lines texts;
+  for (const PreviewEntry& entry : lists.Entries(list)) texts.push_back(entry.text);
+  return texts;
+}
+
+// One-way with deletion. Folder 1: a\x.txt, b.txt. Folder 2: an older
+// b.txt, c.txt and z\y.txt.
+void MakeScene(RunContextFixture& f) {
+  f.settings.delOthers = true;
+  f.settings.preview = true;
+  CreateDirectoryW((f.folder1 + L"a").c_str(), nullptr);
+  WriteFileAged(f.folder1 + L"a\\x.txt", "x", 600);
+  WriteFileAged(f.folder1 + L"b.txt", std::string(3000, 'b'), 60);
+  WriteFileAged(f.folder2 + L"b.txt", "old b", 6000);
+  WriteFileAged(f.folder2 + L"c.txt", "c", 600);
+  CreateDirectoryW((f.folder2 + L"z").c_str(), nullptr);
+  WriteFileAged(f.folder2 + L"z\\y.txt", "y", 600);
+}
+
+TEST(PreviewPlanning, ListsEveryItemWithItsTagAndDetailsAndTouchesNothing) {
+  RunContextFixture f(L"preview-plan");
+  MakeScene(f);
+  RunContext& run = f.NewRun();
+  RunFolderPhase(run);
+  RunFilePhase(run);
+  RunFolderDeletionPhase(run);
+
+  const PreviewLists& lists = f.preview;
+  EXPECT_EQ(Texts(lists, PreviewList::New), (Lines{f.folder2 + L"a\\", f.folder2 + L"a\\x.txt"}));
+  EXPECT_EQ(Texts(lists, PreviewList::Edit), (Lines{f.folder2 + L"b.txt"}));
+  EXPECT_EQ(Texts(lists, PreviewList::Delete), (Lines{f.folder2 + L"c.txt", f.folder2 + L"z\\y.txt", f.folder2 + L"z\\"}));
+  for (int list = 0; list < kPreviewListCount; ++list) {
+    for (const PreviewEntry& entry : lists.Entries(static_cast<PreviewList>(list))) EXPECT_EQ(entry.tag, 2);
+  }
+  EXPECT_EQ(lists.Entries(PreviewList::New)[0].source, f.folder1 + L"a\\");
+  const PreviewEntry& newFile = lists.Entries(PreviewList::New)[1];
+  EXPECT_EQ(newFile.detailText, L"");
+  EXPECT_EQ(newFile.detailSource, DetailOf(run, f.folder1 + L"a\\x.txt"));
+  const PreviewEntry& edit = lists.Entries(PreviewList::Edit)[0];
+  EXPECT_EQ(edit.source, f.folder1 + L"b.txt");
+  EXPECT_EQ(edit.detailText, DetailOf(run, f.folder2 + L"b.txt"));
+  EXPECT_EQ(edit.detailSource, DetailOf(run, f.folder1 + L"b.txt"));
+  EXPECT_TRUE(edit.detailSource.ends_with(L", 3[182]"));
+  EXPECT_EQ(lists.Entries(PreviewList::Delete)[0].detailText, DetailOf(run, f.folder2 + L"c.txt"));
+  EXPECT_EQ(lists.CheckedCount(), 4);
+  EXPECT_EQ(run.counters.Dir2SyncFiles, 2);
+
+  EXPECT_EQ(FolderNames(f.folder2), (Lines{L"b.txt", L"c.txt", L"z"}));
+  EXPECT_EQ(ReadFileBytes(f.folder2 + L"b.txt"), "old b");
+  EXPECT_EQ(f.state.ErrorFiles, (Lines{L"---"}));
+}
+
+TEST(PreviewExecution, CarriesOutOnlyCheckedEntriesAndDeletesContentsBeforeTheirFolder) {
+  RunContextFixture f(L"preview-execute");
+  MakeScene(f);
+  f.view.onPreview = [&](PreviewLists& lists) {
+    lists.SetChecked(PreviewList::New, 0, false);     // the folder a\: the copy makes it anyway
+    lists.SetChecked(PreviewList::Edit, 0, false);    // b.txt
+    lists.SetChecked(PreviewList::Delete, 0, false);  // c.txt (sorted first)
+    f.state.PreviewClicked = PreviewAnswer::Execute;
+  };
+  RunContext& run = f.NewRun();
+  RunPhasesInOrder(run);
+
+  EXPECT_EQ(f.view.previewsShown, 1);
+  EXPECT_EQ(f.view.progressAfterPreview, 1);
+  EXPECT_EQ(FolderNames(f.folder2), (Lines{L"a", L"b.txt", L"c.txt"}));
+  EXPECT_EQ(ReadFileBytes(f.folder2 + L"a\\x.txt"), "x");
+  EXPECT_EQ(ReadFileBytes(f.folder2 + L"b.txt"), "old b");
+  EXPECT_TRUE(f.state.MailReport.empty());
+
+  EXPECT_EQ(run.copyCount, 1u);
+  EXPECT_EQ(run.counters.Dir2SyncFiles, 1);
+  EXPECT_EQ(run.counters.Dir2SucceededFiles, 1);
+  EXPECT_EQ(run.counters.Dir2DelFiles, 1);
+  EXPECT_EQ(f.preview.CheckedCount(), 0);
+  EXPECT_EQ(f.view.remainingText, L"");
+  EXPECT_EQ(f.view.totalPosition, 10);  // 6 entries and 4 detail rows
+  EXPECT_EQ(f.view.totalMaximum, 10);
+  ASSERT_EQ(f.state.ErrorFiles.size(), 6u);
+  EXPECT_EQ(f.state.ErrorFiles[0], L"DEL:" + f.folder2 + L"z\\y.txt");
+  EXPECT_EQ(f.state.ErrorFiles[2], f.folder2 + L"a\\x.txt");
+  EXPECT_EQ(f.state.ErrorFiles[4], L"-");
+}
+
+TEST(PreviewExecution, AFailedCopyIsRecordedAsWithoutPreviewAndLeavesTheTwoWayState) {
+  RunContextFixture f(L"preview-fail");
+  f.MakeTwoWay(false);
+  f.settings.preview = true;
+  const std::wstring source = f.folder2 + L"held.txt";
+  const std::wstring copied = f.folder2 + L"free.txt";
+  WriteFileAged(source, "held", 60);
+  WriteFileAged(copied, "free", 60);
+  UniqueFileHandle holder;
+  f.view.onPreview = [&](PreviewLists&) {
+    holder.Reset(CreateFileW(source.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    f.state.PreviewClicked = PreviewAnswer::Execute;
+  };
+  RunContext& run = f.NewRun(TwoWayState());
+  RunPhasesInOrder(run);
+  holder.Reset();
+
+  ASSERT_EQ(f.state.MailReport.size(), 1u);
+  EXPECT_TRUE(f.state.MailReport[0].starts_with(L"[32]" + source + L"[35]" + f.folder1 + L"held.txt[36] (CreateFileRead"));
+  EXPECT_EQ(run.counters.Dir1SyncFiles, 2);
+  EXPECT_EQ(run.counters.Dir1SucceededFiles, 1);
+  const StateList& entries = run.twoWay->Entries();
+  EXPECT_FALSE(entries.contains(f.folder1 + L"held.txt"));
+  EXPECT_TRUE(entries.contains(f.folder1 + L"free.txt"));
+  EXPECT_TRUE(run.twoWay->Seen().contains(f.folder1 + L"free.txt"));
+}
+
+TEST(PreviewExecution, VerifiesACopyFromFolderTwoAgainstItsSource) {
+  RunContextFixture f(L"preview-verify");
+  f.settings.dirDown = false;
+  f.settings.dirUp = true;
+  f.settings.preview = true;
+  f.settings.verification = true;
+  WriteFileAged(f.folder2 + L"v.bin", RandomBytes(9000, 5), 60);
+  f.view.onPreview = [&](PreviewLists&) { f.state.PreviewClicked = PreviewAnswer::Execute; };
+  RunContext& run = f.NewRun();
+  CorruptingCopyIo corrupting;
+  run.copyIo = &corrupting;
+  RunPhasesInOrder(run);
+  const std::wstring line = L"[32]" + f.folder2 + L"v.bin[33]" + f.folder1 + L"v.bin[34]";
+  EXPECT_EQ(f.state.MailReport, (Lines{line}));
+  EXPECT_EQ(run.counters.Dir1SucceededFiles, 0);
+}
+
+TEST(PreviewExecution, ACancelDuringExecutionLeavesTheRestUndone) {
+  RunContextFixture f(L"preview-cancel");
+  f.settings.preview = true;
+  for (const wchar_t* name : {L"1.txt", L"2.txt", L"3.txt"}) WriteFileAged(f.folder1 + name, "n", 60);
+  f.view.onPreview = [&](PreviewLists&) { f.state.PreviewClicked = PreviewAnswer::Execute; };
+  f.view.onMessages = [&] {
+    if (f.view.progressAfterPreview > 0 && PathExists(f.folder2 + L"1.txt")) f.state.CancelSynchronisation = true;
+  };
+  RunPhasesInOrder(f.NewRun());
+  EXPECT_EQ(FolderNames(f.folder2), (Lines{L"1.txt"}));
+  EXPECT_EQ(f.preview.CheckedCount(), 2);
+}
+
+}  // namespace
+}  // namespace mv::test
