@@ -1,0 +1,11 @@
+#pragma once
+#include "common/registry.h"
+
+namespace mv {
+
+// Sets this process's priority class from the stored "Priority" when it
+// holds 0..3; a missing or other value leaves the priority as it is.
+// False only when setting the class fails.
+bool ApplyStoredPriority(Registry& reg);
+
+}  // namespace mv
