@@ -345,6 +345,9 @@ void MainWindow::PaintBackground(HDC dc, const RECT& client) {
   RECT bar{client.left, client.top, client.right, client.top + ScaleForDpi(kBarHeight, Dpi())};
   UniqueBrush barBrush(CreateSolidBrush(theme::kBar));
   FillRect(dc, &bar, barBrush.Get());
+  // A thin edge, so that the borderless window stands apart from what lies behind it.
+  UniqueBrush edge(CreateSolidBrush(theme::kDisabledFill));
+  FrameRect(dc, &client, edge.Get());
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

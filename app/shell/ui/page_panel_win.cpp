@@ -58,7 +58,7 @@ void PagePanel::ReportSize() const {
   content_->OnPageResized(client.right, client.bottom);
 }
 
-void PagePanel::Paint(HDC dc, const RECT& client) const {
+void PagePanel::Paint(HDC dc, const RECT& client) {
   UniqueBrush background(CreateSolidBrush(theme::kBackground));
   FillRect(dc, &client, background.Get());
   if (content_) return;
@@ -79,27 +79,13 @@ LRESULT PagePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       ReportSize();
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PaintScope paint(Handle());
-      RECT client{};
-      GetClientRect(Handle(), &client);
-      Paint(paint.Dc(), client);
-      return 0;
-    }
-    case WM_SETTEXT: {
-      const LRESULT result = Control::OnMessage(message, wParam, lParam);
-      InvalidateRect(Handle(), nullptr, TRUE);
-      return result;
-    }
     case WM_COMMAND:
     case WM_NOTIFY:
       // Unhandled notifications of the page's children go no further: the
       // main window's own controls have ids of their own.
       return 0;
   }
-  return Control::OnMessage(message, wParam, lParam);
+  return PaintedControl::OnMessage(message, wParam, lParam);
 }
 
 }  // namespace mv

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "common/ui/control.h"
 #include "common/ui/gdi.h"
+#include "common/ui/painted_control.h"
 
 namespace mv {
 
@@ -26,9 +26,9 @@ class PageContent {
   }
 };
 
-class PagePanel : public Control {
+class PagePanel : public PaintedControl {
  public:
-  using Control::Control;
+  using PaintedControl::PaintedControl;
   bool Create(HWND parent) override;
 
   void Attach(PageContent* content);
@@ -38,9 +38,9 @@ class PagePanel : public Control {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& client) override;
 
  private:
-  void Paint(HDC dc, const RECT& client) const;
   void ReportSize() const;
 
   PageContent* content_ = nullptr;

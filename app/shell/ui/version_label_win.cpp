@@ -26,29 +26,20 @@ LRESULT VersionLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       if (!Blocked() && onClick) onClick();
       return 0;
-    case WM_SETTEXT: {
-      const LRESULT result = Control::OnMessage(message, wParam, lParam);
-      InvalidateRect(Handle(), nullptr, TRUE);
-      return result;
-    }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PaintScope paint(Handle());
-      RECT client{};
-      GetClientRect(Handle(), &client);
-      UniqueBrush bar(CreateSolidBrush(theme::kBar));
-      FillRect(paint.Dc(), &client, bar.Get());
-      SelectScope font(paint.Dc(), font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
-      SetBkMode(paint.Dc(), TRANSPARENT);
-      SetTextColor(paint.Dc(), theme::kAccent);
-      const std::wstring text = Text();
-      DrawTextW(paint.Dc(), text.c_str(), static_cast<int>(text.size()), &client,
-                DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-      return 0;
-    }
   }
-  return Control::OnMessage(message, wParam, lParam);
+  return PaintedControl::OnMessage(message, wParam, lParam);
+}
+
+void VersionLabel::Paint(HDC dc, const RECT& client) {
+  UniqueBrush bar(CreateSolidBrush(theme::kBar));
+  FillRect(dc, &client, bar.Get());
+  SelectScope font(dc, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, theme::kAccent);
+  const std::wstring text = Text();
+  RECT area = client;
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+            DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 }  // namespace mv

@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "common/ui/control.h"
+#include "common/ui/painted_control.h"
 
 namespace mv {
 
-class VersionLabel : public Control {
+class VersionLabel : public PaintedControl {
  public:
-  using Control::Control;
+  using PaintedControl::PaintedControl;
   bool Create(HWND parent) override;
 
   // True while clicks are refused (a job runs).
@@ -20,6 +20,7 @@ class VersionLabel : public Control {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& client) override;
   bool ShowsCaption() const override { return false; }
 
  private:

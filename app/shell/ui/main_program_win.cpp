@@ -1,0 +1,189 @@
+#include "app/shell/ui/main_program_win.h"
+
+#include "app/jobs/job_store.h"
+#include "app/run/program_version_win.h"
+#include "app/run/report_files_win.h"
+#include "app/shell/app_data_win.h"
+#include "app/shell/language_menu.h"
+#include "app/shell/message_receiver.h"
+#include "app/shell/process_priority_win.h"
+#include "app/shell/program_log_entries.h"
+#include "app/shell/run_guard.h"
+#include "app/shell/single_instance_win.h"
+#include "app/shell/startup_values.h"
+#include "app/shell/system_date_time_win.h"
+#include "app/shell/ui/language_menu_win.h"
+
+namespace mv {
+namespace {
+
+constexpr int kLanguageButtonHint = 92;
+
+StartMinimized StartMinimizedOf(const TProgramOptions& options) {
+  return options.StartMinimized ? StartMinimized::On : StartMinimized::Off;
+}
+
+// Stands in while no confirmation dialog is given: it cannot be shown, which
+// the confirmed start answers with running at once.
+class NoConfirmDialog final : public ConfirmDialog {
+ public:
+  std::optional<ConfirmReply> ShowModal(const std::wstring&) override { return std::nullopt; }
+};
+
+}  // namespace
+
+MainProgram::MainProgram(Registry& registry, Clock& clock, LanguageFiles& languageFiles, ShellOpener& shell,
+                         MainProgramSetup setup)
+    : registry_(registry),
+      clock_(clock),
+      languageFiles_(languageFiles),
+      setup_(std::move(setup)),
+      options_(DefaultProgramOptions(setup_.appDataDir)),
+      window_(MainWindowServices{registry_, state_, options_, strings_, shell, setup_.programFolder}, Hooks()),
+      runScreen_(window_, state_, strings_),
+      language_(registry_, languageFiles_, strings_) {}
+
+MainProgram::~MainProgram() = default;
+
+MainWindowHooks MainProgram::Hooks() {
+  MainWindowHooks hooks;
+  hooks.quit = [this] { Quit(); };
+  hooks.languageButtonClicked = [this] { OnLanguageButton(); };
+  hooks.runJob = [this](const std::wstring& job) {
+    if (const std::optional<JobName> name = JobName::Make(job)) RunJob(*name);
+  };
+  hooks.totalProgress = [this] { return runScreen_.CurrentTotalProgress(); };
+  hooks.setJobTimer = [this](bool running) {
+    if (jobList_.setJobTimer) jobList_.setJobTimer(running);
+  };
+  hooks.setJobStatusText = [this](const std::wstring& job, const std::wstring& text) { SetJobStatus(job, text); };
+  hooks.setMinutesText = [this](const std::wstring& job) { ShowNextStart(job); };
+  return hooks;
+}
+
+bool MainProgram::Create() {
+  window_.AddMessageHandler(
+      [this](UINT message, WPARAM wParam, LPARAM lParam) { return OnProgramMessage(message, wParam, lParam); });
+  if (!window_.Create()) return false;
+  if (!runScreen_.Create()) return false;
+  AllowHandOverMessage();
+  window_.LoadWindowSettings();
+  state_.LastTick = clock_.TickMs();
+  PrepareAppDataDir(setup_.appDataDir);
+  PublishMainWindow(registry_, window_.Handle());
+  ApplyStoredPriority(registry_);
+  options_ = LoadProgOptions(registry_, clock_, setup_.appDataDir);
+
+  language_.AddWindow(window_);
+  language_.AddWindow(runScreen_.View().Progress());
+  language_.AddWindow(runScreen_.View().Preview());
+  language_.AddWindow(runScreen_.View().Request());
+  language_.AddComposedTexts([this](const LangStrings& strings) {
+    window_.buttonLanguage.SetHint(strings.Str(kLanguageButtonHint));
+    window_.SetLanguageButtonText(LanguageButtonText(language_.Current()));
+  });
+  language_.AddAfterSwitch([this] {
+    if (jobList_.reload) jobList_.reload();
+  });
+  return true;
+}
+
+bool MainProgram::CompleteStartup() {
+  const StartupSettings settings{.startMinimized = StartMinimizedOf(options_),
+                                 .logging = options_.Logfile ? Logging::On : Logging::Off};
+  return mv::CompleteStartup(setup_.commandLine, settings, *this);
+}
+
+void MainProgram::Shutdown(EndCause cause) {
+  window_.SaveWindowSettings();
+  if (logWritten_ || !options_.Logfile) return;
+  WriteLogEntry(ProgramEndLogEntry(SystemDateTimeText(), cause, strings_));
+  logWritten_ = true;
+}
+
+void MainProgram::RunJob(const JobName& job, PreviewType preview) {
+  if (state_.IsSynchronisation || !runJob_) return;
+  runJob_({.job = job, .preview = preview, .view = runScreen_.View(), .state = state_, .strings = strings_, .options = options_});
+}
+
+bool MainProgram::Quit() { return QuitProgram(state_, strings_, *this, *this); }
+
+void MainProgram::EndProgram() {
+  endRequested_ = true;
+  PostQuitMessage(0);
+}
+
+void MainProgram::RunNamedJobs(std::wstring_view commandLine) {
+  NoConfirmDialog noDialog;
+  ConfirmDialog& dialog = confirmDialog_ ? *confirmDialog_ : noDialog;
+  ParseParamLink(commandLine, {registry_, clock_, strings_, state_, dialog, *this});
+}
+
+void MainProgram::StopJobTimer() {
+  if (jobList_.setJobTimer) jobList_.setJobTimer(false);
+}
+
+void MainProgram::StartJobTimerIfStopped() {
+  if (jobList_.setJobTimer) jobList_.setJobTimer(true);
+}
+
+void MainProgram::SetJobStatus(const std::wstring& jobName, const std::wstring& text) {
+  if (jobList_.setStatus) jobList_.setStatus(jobName, text);
+}
+
+void MainProgram::ShowNextStart(const std::wstring& jobName) {
+  if (jobList_.showNextStart) jobList_.showNextStart(jobName);
+}
+
+void MainProgram::RunWinStartJobs() {
+  if (runWinStart_) runWinStart_();
+}
+
+void MainProgram::ShowVersion() { window_.SetVersionText(VersionLabelText(RunningFileVersion())); }
+
+bool MainProgram::LoadLanguage() {
+  if (language_.LoadProgramLanguage(setup_.systemPrimaryLangId)) return true;
+  MessageBoxW(nullptr, kLanguageFilesMissingText, L"Mirrovantica", MB_SYSTEMMODAL | MB_ICONWARNING);
+  return false;
+}
+
+bool MainProgram::HasJobs() { return !ListJobs(registry_).empty(); }
+
+void MainProgram::WriteStartLogEntry() { WriteLogEntry(ProgramStartLogEntry(SystemDateTimeText(), strings_)); }
+
+void MainProgram::WriteLogEntry(const std::vector<std::wstring>& lines) {
+  AppendedLogFile file(setup_.appDataDir + kLogFileName);
+  RunLog(Logging::On, file).WriteEntry(lines);
+}
+
+void MainProgram::MinimiseToTray() {
+  if (!window_.Tray().IsAdded()) window_.Tray().Add();
+  SendMessageW(window_.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+
+bool MainProgram::AskYesNo(const std::wstring& text) {
+  return MessageBoxW(window_.Handle(), text.c_str(), L"Mirrovantica",
+                     MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL | MB_SETFOREGROUND) == IDYES;
+}
+
+void MainProgram::OnLanguageButton() {
+  RECT button{};
+  GetWindowRect(window_.buttonLanguage.Handle(), &button);
+  ShowLanguageMenu(window_.Handle(), button, setup_.programFolder, [this](const std::wstring& language) {
+    if (!language_.Load(language)) {
+      MessageBoxW(nullptr, kLanguageFilesMissingText, L"Mirrovantica", MB_SYSTEMMODAL | MB_ICONWARNING);
+      EndProgram();
+    }
+  });
+}
+
+std::optional<LRESULT> MainProgram::OnProgramMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+  const RunActivity activity = state_.IsSynchronisation ? RunActivity::Running : RunActivity::Idle;
+  if (message == kHandOverMessage) return MessageReceiver(registry_, StartMinimizedOf(options_), state_, *this);
+  if (message == WM_POWERBROADCAST) {
+    if (const std::optional<std::intptr_t> answer = PowerQueryAnswer(wParam, activity)) return *answer;
+  }
+  return std::nullopt;
+}
+
+}  // namespace mv

@@ -1,0 +1,149 @@
+#pragma once
+// The running main program: creates the main window and the run's screens,
+// finishes the start-up, answers a second start's hand-over, Windows' power
+// queries and the quit command, and writes the program's own log entries.
+// One object lives for the whole program, on the GUI thread.
+
+#include <functional>
+#include <string>
+
+#include "app/jobs/job_name.h"
+#include "app/run/run_settings.h"
+#include "app/run/run_state.h"
+#include "app/run/run_view.h"
+#include "app/run/ui/main_window_run_screen.h"
+#include "app/shell/program_log_entries.h"
+#include "app/shell/param_link.h"
+#include "app/shell/program_options.h"
+#include "app/shell/quit_command.h"
+#include "app/shell/shell_opener.h"
+#include "app/shell/startup_completion.h"
+#include "app/shell/ui/main_window_win.h"
+#include "app/shell/ui/window_language_win.h"
+#include "common/clock.h"
+#include "common/language.h"
+#include "common/registry.h"
+
+namespace mv {
+
+// What the program lends to a run: the view the run shows itself in, the
+// run state, texts and options. Returns when the run and its actions are done.
+struct JobRunRequest {
+  const JobName& job;
+  PreviewType preview;
+  RunView& view;
+  RunState& state;
+  const LangStrings& strings;
+  const TProgramOptions& options;
+};
+using JobRunner = std::function<void(const JobRunRequest& request)>;
+
+// What the job list and the scheduler lend to the program; an empty member
+// does nothing.
+struct JobListLink {
+  // Puts a text into the status column of the job list entry of that name.
+  std::function<void(const std::wstring& job, const std::wstring& text)> setStatus;
+  // Puts the job's next-start text into its status column.
+  std::function<void(const std::wstring& job)> showNextStart;
+  // Starts (true) or stops (false) the job timer.
+  std::function<void(bool running)> setJobTimer;
+  // Builds the job list anew (GetJobs) and restarts the folder watchers.
+  std::function<void()> reload;
+};
+
+struct MainProgramSetup {
+  std::wstring commandLine;    // the process's whole command line
+  std::wstring programFolder;  // with trailing backslash: language files, report.exe
+  std::wstring appDataDir;     // with trailing backslash
+  unsigned systemPrimaryLangId = 0;
+};
+
+class MainProgram final : private StartupSteps, private QuitQuestion, private ParamLinkHost {
+ public:
+  MainProgram(Registry& registry, Clock& clock, LanguageFiles& languageFiles, ShellOpener& shell,
+              MainProgramSetup setup);
+  ~MainProgram() override;
+
+  // How runs are carried out; set before Start.
+  void SetJobRunner(JobRunner runner) { runJob_ = std::move(runner); }
+  void SetJobList(JobListLink jobList) { jobList_ = std::move(jobList); }
+  // The confirmation dialog of automatic starts (not owned); without one, a
+  // job with "Confirm" runs as when the dialog cannot be shown: at once.
+  void SetConfirmDialog(ConfirmDialog* dialog) { confirmDialog_ = dialog; }
+  // The jobs that start with Windows ("/winstart"); without one the switch does nothing.
+  void SetWinStartRunner(std::function<void()> runner) { runWinStart_ = std::move(runner); }
+
+  // The main window's creation: the hand-over message is let through, the
+  // window settings restored, the data folder prepared, "Handle" written,
+  // the priority set and the options read. False when a window cannot be
+  // created.
+  bool Create();
+  // The rest of the start-up (CompleteStartup). False when the program ends
+  // at once because there are no language files.
+  bool CompleteStartup();
+  // The end of the program: the window settings are stored and the end entry
+  // is written to the log (once).
+  void Shutdown(EndCause cause);
+
+  // Runs one job in the main window's screens (jobs from the tray, the
+  // command line, the job list). Refused while a run is in progress.
+  void RunJob(const JobName& job, PreviewType preview = PreviewType::AsJobSays);
+  // The quit command; true when the program ends.
+  bool Quit();
+  // Whether the program was told to end. A run's message processing may take
+  // the loop's WM_QUIT away, so the message loop checks this as well.
+  bool EndRequested() const { return endRequested_; }
+
+  MainWindow& Window() { return window_; }
+  MainRunView& RunScreens() { return runScreen_.View(); }
+  WindowLanguage& Language() { return language_; }
+  RunState& State() { return state_; }
+  const TProgramOptions& Options() const { return options_; }
+
+ private:
+  // StartupSteps
+  void ShowMainWindow() override { window_.ShowMainWindow(); }
+  void HideMainWindow() override { window_.HideMainWindow(); }
+  void RunNamedJobs(std::wstring_view commandLine) override;
+  void RunWinStartJobs() override;
+  void CancelRun() override { runScreen_.View().CancelRun(); }
+  void EndProgram() override;
+  void ShowVersion() override;
+  bool LoadLanguage() override;
+  bool HasJobs() override;
+  void OpenWizardForNewJob() override { window_.ShowPage(PageId::Wizard); }
+  void WriteStartLogEntry() override;
+  void MinimiseToTray() override;
+  // QuitQuestion
+  bool AskYesNo(const std::wstring& text) override;
+  // ParamLinkHost
+  void StopJobTimer() override;
+  void StartJobTimerIfStopped() override;
+  void SetJobStatus(const std::wstring& jobName, const std::wstring& text) override;
+  void ShowNextStart(const std::wstring& jobName) override;
+  void ExecuteSynchronisation(const JobName& job) override { RunJob(job); }
+
+  MainWindowHooks Hooks();
+  std::optional<LRESULT> OnProgramMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnLanguageButton();
+  void WriteLogEntry(const std::vector<std::wstring>& lines);
+
+  Registry& registry_;
+  Clock& clock_;
+  LanguageFiles& languageFiles_;
+  MainProgramSetup setup_;
+  TProgramOptions options_;
+  LangStrings strings_;
+  RunState state_;
+  MainWindow window_;
+  MainWindowRunScreen runScreen_;
+  WindowLanguage language_;
+  JobRunner runJob_;
+  JobListLink jobList_;
+  ConfirmDialog* confirmDialog_ = nullptr;
+  std::function<void()> runWinStart_;
+  bool logWritten_ = false;
+  bool endRequested_ = false;
+};
+
+}  // namespace mv
