@@ -104,6 +104,12 @@ TwoWayState StateForNextRun(const RunContext& run) {
   return TwoWayState(run.twoWay ? run.twoWay->Entries() : StateList{}, Win32Clock().Now());
 }
 
+FileSideFacts FactsOf(const std::wstring& path) {
+  FileSideFacts facts;
+  facts.date = GetSyncFileInfo(path, facts.found, facts.size, facts.attributes);
+  return facts;
+}
+
 namespace {
 
 FILETIME AgedFileTime(std::int64_t secondsAgo) {

@@ -95,6 +95,9 @@ void RunPhasesInOrder(RunContext& run);
 // The two-way state a next run loads after `run`: its entries, dated now.
 TwoWayState StateForNextRun(const RunContext& run);
 
+// The file's facts as a run reads them (GetSyncFileInfo).
+FileSideFacts FactsOf(const std::wstring& path);
+
 // Writes the file (replacing it) and sets its last-write time to
 // `secondsAgo` seconds before now; fails the calling test when it cannot.
 void WriteFileAged(const std::wstring& path, const std::string& bytes, std::int64_t secondsAgo);

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/fs/scan_win.h"
 #include "app/run/preview_detail.h"
 #include "common/win_handles.h"
 #include "tests/support/corrupting_copy_io_win.h"
@@ -22,12 +21,9 @@ namespace {
 using Lines = std::vector<std::wstring>;
 
 std::wstring DetailOf(const RunContext& run, const std::wstring& path) {
-  bool found = false;
-  std::int64_t size = 0;
-  std::uint32_t attributes = 0;
-  const double date = GetSyncFileInfo(path, found, size, attributes);
-  EXPECT_TRUE(found);
-  return PreviewStampAndSizeText(date, size, run.dateTimePattern, L"[182]");
+  const FileSideFacts facts = FactsOf(path);
+  EXPECT_TRUE(facts.found);
+  return PreviewStampAndSizeText(facts.date, facts.size, run.dateTimePattern, L"[182]");
 }
 
 Lines Texts(const PreviewLists& lists, PreviewList list) {

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/fs/scan_win.h"
 #include "common/date_format.h"
 #include "common/sync_error_win.h"
 #include "common/win_handles.h"
@@ -23,12 +22,9 @@ namespace {
 using Lines = std::vector<std::wstring>;
 
 std::wstring StampOf(const RunContext& run, const std::wstring& path) {
-  bool found = false;
-  std::int64_t size = 0;
-  std::uint32_t attributes = 0;
-  const double date = GetSyncFileInfo(path, found, size, attributes);
-  EXPECT_TRUE(found);
-  return FormatDateTime(run.dateTimePattern, date);
+  const FileSideFacts facts = FactsOf(path);
+  EXPECT_TRUE(facts.found);
+  return FormatDateTime(run.dateTimePattern, facts.date);
 }
 
 // Folder 1: a\x.txt, b.txt (newer than Folder 2's copy). Folder 2: the old

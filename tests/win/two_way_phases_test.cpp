@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/fs/scan_win.h"
 #include "common/clock_win.h"
 #include "common/win_handles.h"
 #include "tests/support/file_bytes_win.h"
@@ -19,13 +18,6 @@ namespace mv::test {
 namespace {
 
 using Lines = std::vector<std::wstring>;
-
-double DateOf(const std::wstring& path) {
-  bool found = false;
-  std::int64_t size = 0;
-  std::uint32_t attributes = 0;
-  return GetSyncFileInfo(path, found, size, attributes);
-}
 
 ConflictReply Reply(int answer, RememberAnswer remember = RememberAnswer::No) { return ConflictReply{answer, remember}; }
 
@@ -57,7 +49,7 @@ TEST(TwoWayPhases, AFirstRunCopiesOneSidedFilesBothWaysAndAsksAboutDifferingPair
     for (const wchar_t* name : {L"only1.txt", L"only2.txt", L"both.txt"}) {
       const auto it = entries.find(folder + name);
       ASSERT_NE(it, entries.end());
-      EXPECT_DOUBLE_EQ(it->second, DateOf(folder + name));
+      EXPECT_DOUBLE_EQ(it->second, FactsOf(folder + name).date);
     }
   }
 }
@@ -145,8 +137,8 @@ TEST(TwoWayPhases, EachAnswerToAQuestionAboutAOneSidedFileActsAsItSays) {
     const std::wstring path1 = f.folder1 + L"f.txt";
     const std::wstring path2 = f.folder2 + L"f.txt";
     WriteFileAged(path1, "f", 60);
-    StateList recorded{{path1, DateOf(path1) - 1.0}};
-    if (c.bothRecorded) recorded.emplace(path2, DateOf(path1) - 1.0);
+    StateList recorded{{path1, FactsOf(path1).date - 1.0}};
+    if (c.bothRecorded) recorded.emplace(path2, FactsOf(path1).date - 1.0);
     f.view.answerConflict = [&](const ConflictQuestion&) { return Reply(c.answer); };
     RunContext& run = f.NewRun(TwoWayState(recorded, Win32Clock().Now()));
     RunFilePhase(run);
@@ -232,7 +224,7 @@ TEST(TwoWayPhases, AFolderBroughtBackByACopyIsNotRemoved) {
   const std::wstring path1 = f.folder1 + L"d\\f.txt";
   WriteFileAged(path1, "f", 60);
   AgeFolder(f.folder1 + L"d", 7200);
-  const StateList recorded{{path1, DateOf(path1) - 1.0}, {f.folder2 + L"d\\f.txt", DateOf(path1) - 1.0}};
+  const StateList recorded{{path1, FactsOf(path1).date - 1.0}, {f.folder2 + L"d\\f.txt", FactsOf(path1).date - 1.0}};
   RunContext& run = f.NewRun(TwoWayState(recorded, Win32Clock().Now() - 1.0 / 24));
   RunFilePhase(run);
   RunFolderDeletionPhase(run);
