@@ -234,6 +234,17 @@ TEST(OneWayPhases, TheFolderPhaseCreatesMissingFoldersExceptWhereTheTargetPathIs
   EXPECT_EQ(f.view.totalMaximum, 4);  // three folders and the root, no files
 }
 
+TEST(OneWayPhases, AFolderThatCannotBeCreatedIsLeftForTheCopiesToReport) {
+  RunContextFixture f(L"phases-folder-blocked");
+  f.settings.folderAttributes = true;
+  CreateDirectoryW((f.folder1 + L"a").c_str(), nullptr);
+  WriteFileAged(f.folder2 + L"a", "a file where the folder belongs", 60);
+  RunContext& run = f.NewRun();
+  RunFolderPhase(run);
+  EXPECT_TRUE(f.state.MailReport.empty()) << "no attribute warning for a folder that is not there";
+  EXPECT_FALSE(run.dirList.Find(L"a\\")->Found2);
+}
+
 TEST(OneWayPhases, ACancelEndsTheFilePhaseAfterTheCurrentFile) {
   RunContextFixture f(L"phases-cancel");
   for (const wchar_t* name : {L"1.txt", L"2.txt", L"3.txt"}) WriteFileAged(f.folder1 + name, "n", 60);
