@@ -5,11 +5,13 @@
 
 #include "app/jobs/job_name.h"
 #include "app/shell/ui/main_window_win.h"
+#include "common/language_files_win.h"
 #include "common/reg_values.h"
 #include "res/icon_ids.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell_opener.h"
 #include "tests/support/ui_test_win.h"
+#include "tests/support/wine_win.h"
 
 namespace mv::test {
 namespace {
@@ -162,6 +164,18 @@ TEST_F(MainWindowPages, TheVersionLabelOpensTheUpdatePanelOnlyWhileNoJobRuns) {
   SendMessageW(label, WM_LBUTTONUP, 0, 0);
   EXPECT_EQ(window->CurrentPage(), PageId::Update);
   EXPECT_EQ(window->Tray().Images(), TrayIconSet::Paused);
+}
+
+TEST_F(MainWindowPages, TheShippedEnglishFileTranslatesTheBarPagesAndTrayMenu) {
+  ProfileLanguageFiles files(ProgramDir());
+  ASSERT_TRUE(files.Exists(L"english"));
+  window->Translate(files, L"english");
+  EXPECT_EQ(window->menuNewJob.Text(), L"New job");
+  EXPECT_EQ(window->menuOptions.Text(), L"Program options");
+  EXPECT_EQ(window->pageWizard.Text(), L"New job");
+  EXPECT_EQ(window->TrayMenu().Find(L"ItemRun")->caption, L"&Run");
+  EXPECT_EQ(window->TrayMenu().Find(L"ItemQuit")->caption, L"E&xit");
+  EXPECT_EQ(window->buttonClose.Text(), L"\u00D7") << "a symbol, not a text of the language file";
 }
 
 using MainWindowVisibility = MainWindowFixture;
