@@ -17,7 +17,9 @@ class ChildForm : public Form {
   bool Create(HWND parent);
   // Moves and sizes it to `area`, in client pixels of the parent.
   void Place(const RECT& area);
-  bool IsShown() const { return IsWindowVisible(Handle()) != FALSE; }
+  // Whether the panel is shown in its host, whether or not the host window
+  // is on the screen.
+  bool IsShown() const { return (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_VISIBLE) != 0; }
 };
 
 }  // namespace mv

@@ -25,6 +25,7 @@ class MainRunView final : public RunView {
   bool Create(HWND progressPage, HWND previewPage, HWND owner);
 
   ProgressPanel& Progress() { return progress_; }
+  const ProgressPanel& Progress() const { return progress_; }
   PreviewPanel& Preview() { return preview_; }
   RequestForm& Request() { return request_; }
   // The shell's "/cancel" and its quit question cancel a run as the cancel

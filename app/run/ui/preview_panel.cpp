@@ -79,18 +79,20 @@ void PreviewPanel::OnCreated() {
 void PreviewPanel::SetUpList(PreviewList list) {
   VirtualListView& view = ListOf(list);
   view.textOf = [this, list](int row, int column) {
-    const PreviewRow& shown = rows_[Index(list)][static_cast<std::size_t>(row)];
-    const PreviewEntry& entry = lists_->Entries(list)[shown.entry];
-    if (shown.detail) return column == 0 ? entry.detailText : entry.detailSource;
-    return column == 0 ? entry.text : entry.source;
+    const PreviewEntry* entry = EntryAt(list, row);
+    if (!entry) return std::wstring();
+    if (rows_[Index(list)][static_cast<std::size_t>(row)].detail) {
+      return column == 0 ? entry->detailText : entry->detailSource;
+    }
+    return column == 0 ? entry->text : entry->source;
   };
   view.checkOf = [this, list](int row) {
-    const PreviewRow& shown = rows_[Index(list)][static_cast<std::size_t>(row)];
-    if (shown.detail) return RowCheck::None;
-    return lists_->Entries(list)[shown.entry].checked ? RowCheck::Checked : RowCheck::Unchecked;
+    const PreviewEntry* entry = EntryAt(list, row);
+    if (!entry || rows_[Index(list)][static_cast<std::size_t>(row)].detail) return RowCheck::None;
+    return entry->checked ? RowCheck::Checked : RowCheck::Unchecked;
   };
   view.colorsOf = [this, list](int row) -> std::optional<RowColors> {
-    if (rows_[Index(list)][static_cast<std::size_t>(row)].detail) return std::nullopt;
+    if (!EntryAt(list, row) || rows_[Index(list)][static_cast<std::size_t>(row)].detail) return std::nullopt;
     return RowColors{ToColorRef(PreviewEntryTextColor(list)), ToColorRef(kPreviewEntryBackground)};
   };
   view.onCheckToggled = [this, list](int row) { ToggleCheck(list, row); };
@@ -99,8 +101,12 @@ void PreviewPanel::SetUpList(PreviewList list) {
   };
 }
 
-const PreviewEntry& PreviewPanel::EntryAt(PreviewList list, int row) const {
-  return lists_->Entries(list)[rows_[Index(list)][static_cast<std::size_t>(row)].entry];
+const PreviewEntry* PreviewPanel::EntryAt(PreviewList list, int row) const {
+  const std::vector<PreviewRow>& rows = rows_[Index(list)];
+  if (!lists_ || row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
+  const std::vector<PreviewEntry>& entries = lists_->Entries(list);
+  const std::size_t entry = rows[static_cast<std::size_t>(row)].entry;
+  return entry < entries.size() ? &entries[entry] : nullptr;
 }
 
 void PreviewPanel::ShowLists(PreviewLists& lists, const std::wstring& jobName) {
@@ -147,10 +153,9 @@ void PreviewPanel::ShowTab(PreviewList list) {
 }
 
 void PreviewPanel::ToggleCheck(PreviewList list, int row) {
-  if (!lists_) return;
-  const PreviewRow& shown = rows_[Index(list)][static_cast<std::size_t>(row)];
-  if (shown.detail) return;
-  lists_->SetChecked(list, shown.entry, !lists_->Entries(list)[shown.entry].checked);
+  const PreviewEntry* entry = EntryAt(list, row);
+  if (!entry || rows_[Index(list)][static_cast<std::size_t>(row)].detail) return;
+  lists_->SetChecked(list, rows_[Index(list)][static_cast<std::size_t>(row)].entry, !entry->checked);
 }
 
 void PreviewPanel::LinkSelection(PreviewList list, int first, int last, bool selected) {
@@ -170,6 +175,7 @@ std::vector<std::size_t> PreviewPanel::SelectedEntries() const {
   if (!lists_) return entries;
   const PreviewList list = ShownList();
   for (int row : views_[Index(list)]->SelectedItems()) {
+    if (!EntryAt(list, row)) continue;
     const std::size_t entry = rows_[Index(list)][static_cast<std::size_t>(row)].entry;
     if (entries.empty() || entries.back() != entry) entries.push_back(entry);
   }

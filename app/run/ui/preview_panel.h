@@ -106,7 +106,9 @@ class PreviewPanel : public ChildForm {
   std::vector<std::size_t> SelectedEntries() const;
   void RedrawShownList();
   void RefreshTabCaptions();
-  const PreviewEntry& EntryAt(PreviewList list, int row) const;
+  // The entry a row shows (its own or its detail row's); nullptr when the
+  // row or its entry no longer exists (the run emptied the lists).
+  const PreviewEntry* EntryAt(PreviewList list, int row) const;
 
   RunState& state_;
   const LangStrings& strings_;
