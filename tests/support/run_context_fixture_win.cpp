@@ -133,6 +133,16 @@ void SetLastWriteAged(const std::wstring& path, std::int64_t secondsAgo) {
   CloseHandle(item);
 }
 
+void AgeFolder(const std::wstring& path, std::int64_t secondsAgo) {
+  HANDLE folder = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  ASSERT_NE(folder, INVALID_HANDLE_VALUE);
+  const FILETIME aged = AgedFileTime(secondsAgo);
+  EXPECT_TRUE(SetFileTime(folder, nullptr, nullptr, &aged));
+  SetFileTime(folder, &aged, nullptr, nullptr);  // refused by Wine
+  CloseHandle(folder);
+}
+
 void WriteFileAged(const std::wstring& path, const std::string& bytes, std::int64_t secondsAgo) {
   WriteFileBytes(path, bytes);
   SetLastWriteAged(path, secondsAgo);

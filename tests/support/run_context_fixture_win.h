@@ -104,4 +104,9 @@ void WriteFileAged(const std::wstring& path, const std::string& bytes, std::int6
 // Sets a file's or folder's last-write time to `secondsAgo` seconds before now.
 void SetLastWriteAged(const std::wstring& path, std::int64_t secondsAgo);
 
+// Sets a folder's creation and last-write times to `secondsAgo` seconds
+// before now. Wine cannot set a creation time and reads the last-write time
+// in its place, so the folder reads as created then on both.
+void AgeFolder(const std::wstring& path, std::int64_t secondsAgo);
+
 }  // namespace mv::test

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run/preview_detail.h"
+#include "common/clock_win.h"
 #include "common/win_handles.h"
 #include "tests/support/corrupting_copy_io_win.h"
 #include "tests/support/file_bytes_win.h"
@@ -77,6 +78,26 @@ TEST(PreviewPlanning, ListsEveryItemWithItsTagAndDetailsAndTouchesNothing) {
   EXPECT_EQ(FolderNames(f.folder2), (Lines{L"b.txt", L"c.txt", L"z"}));
   EXPECT_EQ(ReadFileBytes(f.folder2 + L"b.txt"), "old b");
   EXPECT_EQ(f.state.ErrorFiles, (Lines{L"---"}));
+}
+
+TEST(PreviewPlanning, ATwoWayFolderIsNotListedForRemovalWhileACopyBringsItsCounterpartBack) {
+  RunContextFixture f(L"preview-counterpart");
+  f.MakeTwoWay(true);
+  f.settings.preview = true;
+  CreateDirectoryW((f.folder1 + L"d").c_str(), nullptr);
+  CreateDirectoryW((f.folder1 + L"e").c_str(), nullptr);
+  const std::wstring path1 = f.folder1 + L"d\\f.txt";
+  WriteFileAged(path1, "f", 60);
+  AgeFolder(f.folder1 + L"d", 7200);  // created before the last run
+  AgeFolder(f.folder1 + L"e", 7200);
+  const double recorded = FactsOf(path1).date - 1.0;  // changed since, so question 5; answer 1 copies it
+  RunContext& run = f.NewRun(TwoWayState(StateList{{path1, recorded}, {f.folder2 + L"d\\f.txt", recorded}},
+                                         Win32Clock().Now() - 1.0 / 24));
+  RunFolderPhase(run);
+  RunFilePhase(run);
+  RunFolderDeletionPhase(run);
+  EXPECT_EQ(Texts(f.preview, PreviewList::New), (Lines{f.folder2 + L"d\\f.txt"}));
+  EXPECT_EQ(Texts(f.preview, PreviewList::Delete), (Lines{f.folder1 + L"e\\"}));
 }
 
 TEST(PreviewExecution, CarriesOutOnlyCheckedEntriesAndDeletesContentsBeforeTheirFolder) {

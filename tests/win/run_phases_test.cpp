@@ -245,6 +245,17 @@ TEST(OneWayPhases, AFolderThatCannotBeCreatedIsLeftForTheCopiesToReport) {
   EXPECT_FALSE(run.dirList.Find(L"a\\")->Found2);
 }
 
+TEST(OneWayPhases, AJobFolderThatVanishesCancelsTheRunWithItsPath) {
+  RunContextFixture f(L"phases-folder-gone");
+  WriteFileAged(f.folder1 + L"a.txt", "a", 60);
+  RunContext& run = f.NewRun();
+  ASSERT_TRUE(RemoveDirectoryW(f.folder2.c_str()));  // an unplugged drive
+  RunFilePhase(run);
+  EXPECT_EQ(f.state.MailReport, (Lines{L"[128]" + f.folder2 + L"[24]"}));
+  EXPECT_TRUE(f.state.CancelSynchronisation);
+  EXPECT_EQ(run.copyCount, 0u);
+}
+
 TEST(OneWayPhases, ACancelEndsTheFilePhaseAfterTheCurrentFile) {
   RunContextFixture f(L"phases-cancel");
   for (const wchar_t* name : {L"1.txt", L"2.txt", L"3.txt"}) WriteFileAged(f.folder1 + name, "n", 60);

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "common/clock_win.h"
-#include "common/win_handles.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/run_context_fixture_win.h"
 
@@ -184,18 +183,6 @@ TEST(TwoWayPhases, RememberedAnswersSpareLaterQuestions) {
     EXPECT_EQ(f.Job().Int(L"RequestType2c"),
               remember == RememberAnswer::ForAllRuns ? std::optional<std::int32_t>(2) : std::nullopt);
   }
-}
-
-// A folder's creation time set into the past. Wine cannot set it and reads
-// the last-write time instead, so that is set too.
-void AgeFolder(const std::wstring& path, std::int64_t secondsAgo) {
-  SetLastWriteAged(path, secondsAgo);
-  UniqueFileHandle folder(CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  ASSERT_TRUE(folder);
-  FILETIME written{};
-  ASSERT_TRUE(GetFileTime(folder.Get(), nullptr, nullptr, &written));
-  SetFileTime(folder.Get(), &written, nullptr, nullptr);
 }
 
 TEST(TwoWayPhases, FoldersAreCreatedWhenNewerAndRemovedWhenOlderThanTheLastRun) {
