@@ -4,15 +4,18 @@
 #include "app/run/program_version_win.h"
 #include "app/run/report_files_win.h"
 #include "app/shell/app_data_win.h"
+#include "app/shell/desktop_shortcut_win.h"
 #include "app/shell/language_menu.h"
 #include "app/shell/message_receiver.h"
 #include "app/shell/process_priority_win.h"
+#include "app/shell/report_opener.h"
 #include "app/shell/program_log_entries.h"
 #include "app/shell/run_guard.h"
 #include "app/shell/single_instance_win.h"
 #include "app/shell/startup_values.h"
 #include "app/shell/system_date_time_win.h"
 #include "app/shell/ui/language_menu_win.h"
+#include "common/program_folder_win.h"
 
 namespace mv {
 namespace {
@@ -37,10 +40,16 @@ MainProgram::MainProgram(Registry& registry, Clock& clock, LanguageFiles& langua
     : registry_(registry),
       clock_(clock),
       languageFiles_(languageFiles),
+      shell_(shell),
       setup_(std::move(setup)),
       options_(DefaultProgramOptions(setup_.appDataDir)),
       window_(MainWindowServices{registry_, state_, options_, strings_, shell, setup_.programFolder}, Hooks()),
       runScreen_(window_, state_, strings_),
+      // Folder watchers and the schedule calendar join the program later; a
+      // saved job then has no watcher to stop and no time-of-day start.
+      storeHooks_(setup_.appDataDir, [](const JobName&) {}, [](const JobName&) { return 0.0; }),
+      jobList_({registry_, storeHooks_, strings_, clock_, state_, *this, setup_.appDataDir,
+                [this](Form& dialog) { dialog.Translate(languageFiles_, language_.Current()); }}),
       language_(registry_, languageFiles_, strings_) {}
 
 MainProgram::~MainProgram() = default;
@@ -53,9 +62,8 @@ MainWindowHooks MainProgram::Hooks() {
     if (const std::optional<JobName> name = JobName::Make(job)) RunJob(*name);
   };
   hooks.totalProgress = [this] { return runScreen_.CurrentTotalProgress(); };
-  hooks.setJobTimer = [this](bool running) {
-    if (jobList_.setJobTimer) jobList_.setJobTimer(running);
-  };
+  hooks.setJobTimer = [this](bool running) { SetJobTimerEnabled(running); };
+  hooks.jobsInListOrder = [this] { return jobList_.JobsInListOrder(); };
   hooks.setJobStatusText = [this](const std::wstring& job, const std::wstring& text) { SetJobStatus(job, text); };
   hooks.setMinutesText = [this](const std::wstring& job) { ShowNextStart(job); };
   return hooks;
@@ -65,7 +73,9 @@ bool MainProgram::Create() {
   window_.AddMessageHandler(
       [this](UINT message, WPARAM wParam, LPARAM lParam) { return OnProgramMessage(message, wParam, lParam); });
   if (!window_.Create()) return false;
-  if (!runScreen_.Create()) return false;
+  if (!runScreen_.Create() || !jobList_.Create(window_.PageHost(PageId::JobList))) return false;
+  window_.AttachPageContent(PageId::JobList, &jobList_);
+  window_.SetJobListLayout(&jobList_);
   AllowHandOverMessage();
   window_.LoadWindowSettings();
   state_.LastTick = clock_.TickMs();
@@ -73,8 +83,10 @@ bool MainProgram::Create() {
   PublishMainWindow(registry_, window_.Handle());
   ApplyStoredPriority(registry_);
   options_ = LoadProgOptions(registry_, clock_, setup_.appDataDir);
+  if (startAutomation_) startAutomation_();
 
   language_.AddWindow(window_);
+  language_.AddWindow(jobList_);
   language_.AddWindow(runScreen_.View().Progress());
   language_.AddWindow(runScreen_.View().Preview());
   language_.AddWindow(runScreen_.View().Request());
@@ -82,9 +94,7 @@ bool MainProgram::Create() {
     window_.buttonLanguage.SetHint(strings.Str(kLanguageButtonHint));
     window_.SetLanguageButtonText(LanguageButtonText(language_.Current()));
   });
-  language_.AddAfterSwitch([this] {
-    if (jobList_.reload) jobList_.reload();
-  });
+  language_.AddAfterSwitch([this] { jobList_.Reload(); });
   return true;
 }
 
@@ -95,6 +105,7 @@ bool MainProgram::CompleteStartup() {
 }
 
 void MainProgram::Shutdown(EndCause cause) {
+  if (stopAutomation_) stopAutomation_();
   window_.SaveWindowSettings();
   if (logWritten_ || !options_.Logfile) return;
   WriteLogEntry(ProgramEndLogEntry(SystemDateTimeText(), cause, strings_));
@@ -119,20 +130,30 @@ void MainProgram::RunNamedJobs(std::wstring_view commandLine) {
   ParseParamLink(commandLine, {registry_, clock_, strings_, state_, dialog, *this});
 }
 
-void MainProgram::StopJobTimer() {
-  if (jobList_.setJobTimer) jobList_.setJobTimer(false);
-}
+void MainProgram::StopJobTimer() { SetJobTimerEnabled(false); }
 
-void MainProgram::StartJobTimerIfStopped() {
-  if (jobList_.setJobTimer) jobList_.setJobTimer(true);
+void MainProgram::StartJobTimerIfStopped() { SetJobTimerEnabled(true); }
+
+void MainProgram::SetJobTimerEnabled(bool enabled) {
+  if (setJobTimer_) setJobTimer_(enabled);
 }
 
 void MainProgram::SetJobStatus(const std::wstring& jobName, const std::wstring& text) {
-  if (jobList_.setStatus) jobList_.setStatus(jobName, text);
+  jobList_.SetStatusText(jobName, text);
 }
 
-void MainProgram::ShowNextStart(const std::wstring& jobName) {
-  if (jobList_.showNextStart) jobList_.showNextStart(jobName);
+void MainProgram::ShowNextStart(const std::wstring& jobName) { jobList_.SetMinutesText(jobName); }
+
+// The scheduler composes the next-start text; until it joins the program the
+// status column shows none.
+std::wstring MainProgram::MinutesText(const JobName&) { return L""; }
+
+void MainProgram::CreateDesktopLink(const JobName& job) {
+  CreateDesktopShortcuts(registry_, {job.Text()}, ProgramFile(), setup_.programFolder, strings_);
+}
+
+void MainProgram::OpenReport(const std::wstring& reportPath) {
+  OpenReportFile(shell_, setup_.programFolder, reportPath);
 }
 
 void MainProgram::RunWinStartJobs() {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/jobs/job_name.h"
+#include "app/jobs/job_store_hooks_win.h"
+#include "app/jobs/ui/job_list_page.h"
 #include "app/run/run_settings.h"
 #include "app/run/run_state.h"
 #include "app/run/run_view.h"
@@ -38,19 +40,6 @@ struct JobRunRequest {
 };
 using JobRunner = std::function<void(const JobRunRequest& request)>;
 
-// What the job list and the scheduler lend to the program; an empty member
-// does nothing.
-struct JobListLink {
-  // Puts a text into the status column of the job list entry of that name.
-  std::function<void(const std::wstring& job, const std::wstring& text)> setStatus;
-  // Puts the job's next-start text into its status column.
-  std::function<void(const std::wstring& job)> showNextStart;
-  // Starts (true) or stops (false) the job timer.
-  std::function<void(bool running)> setJobTimer;
-  // Builds the job list anew (GetJobs) and restarts the folder watchers.
-  std::function<void()> reload;
-};
-
 struct MainProgramSetup {
   std::wstring commandLine;    // the process's whole command line
   std::wstring programFolder;  // with trailing backslash: language files, report.exe
@@ -58,7 +47,7 @@ struct MainProgramSetup {
   unsigned systemPrimaryLangId = 0;
 };
 
-class MainProgram final : private StartupSteps, private QuitQuestion, private ParamLinkHost {
+class MainProgram final : private StartupSteps, private QuitQuestion, private ParamLinkHost, private JobListHost {
  public:
   MainProgram(Registry& registry, Clock& clock, LanguageFiles& languageFiles, ShellOpener& shell,
               MainProgramSetup setup);
@@ -66,28 +55,37 @@ class MainProgram final : private StartupSteps, private QuitQuestion, private Pa
 
   // How runs are carried out; set before Start.
   void SetJobRunner(JobRunner runner) { runJob_ = std::move(runner); }
-  void SetJobList(JobListLink jobList) { jobList_ = std::move(jobList); }
+  // Starts (true) or stops (false) the scheduler's job timer; without one
+  // there is no timer to switch.
+  void SetJobTimerSwitch(std::function<void(bool running)> setJobTimer) { setJobTimer_ = std::move(setJobTimer); }
   // The confirmation dialog of automatic starts (not owned); without one, a
   // job with "Confirm" runs as when the dialog cannot be shown: at once.
   void SetConfirmDialog(ConfirmDialog* dialog) { confirmDialog_ = dialog; }
   // The jobs that start with Windows ("/winstart"); without one the switch does nothing.
   void SetWinStartRunner(std::function<void()> runner) { runWinStart_ = std::move(runner); }
+  // The automation's start at the end of Create (drive letters, the drive
+  // mapping timer, the USB watcher, the hotkeys) and its end in Shutdown
+  // (before the window settings are stored).
+  void SetAutomation(std::function<void()> start, std::function<void()> stop) {
+    startAutomation_ = std::move(start);
+    stopAutomation_ = std::move(stop);
+  }
 
   // The main window's creation: the hand-over message is let through, the
   // window settings restored, the data folder prepared, "Handle" written,
-  // the priority set and the options read. False when a window cannot be
-  // created.
+  // the priority set, the options read and the automation started. False
+  // when a window cannot be created.
   bool Create();
   // The rest of the start-up (CompleteStartup). False when the program ends
   // at once because there are no language files.
   bool CompleteStartup();
-  // The end of the program: the window settings are stored and the end entry
-  // is written to the log (once).
+  // The end of the program: the automation ends, the window settings are
+  // stored and the end entry is written to the log (once).
   void Shutdown(EndCause cause);
 
   // Runs one job in the main window's screens (jobs from the tray, the
   // command line, the job list). Refused while a run is in progress.
-  void RunJob(const JobName& job, PreviewType preview = PreviewType::AsJobSays);
+  void RunJob(const JobName& job) { RunJob(job, PreviewType::AsJobSays); }
   // The quit command; true when the program ends.
   bool Quit();
   // Whether the program was told to end. A run's message processing may take
@@ -95,6 +93,7 @@ class MainProgram final : private StartupSteps, private QuitQuestion, private Pa
   bool EndRequested() const { return endRequested_; }
 
   MainWindow& Window() { return window_; }
+  JobListPage& JobList() { return jobList_; }
   MainRunView& RunScreens() { return runScreen_.View(); }
   WindowLanguage& Language() { return language_; }
   RunState& State() { return state_; }
@@ -122,6 +121,15 @@ class MainProgram final : private StartupSteps, private QuitQuestion, private Pa
   void SetJobStatus(const std::wstring& jobName, const std::wstring& text) override;
   void ShowNextStart(const std::wstring& jobName) override;
   void ExecuteSynchronisation(const JobName& job) override { RunJob(job); }
+  // JobListHost
+  std::wstring MinutesText(const JobName& job) override;
+  void RunJob(const JobName& job, PreviewType preview) override;
+  void SetJobTimerEnabled(bool enabled) override;
+  void OpenEditorForNew() override { window_.ShowPage(PageId::Wizard); }
+  void OpenEditorForEdit(const JobName&) override { window_.ShowPage(PageId::Wizard); }
+  void OpenEditorForCopy(const JobName&) override { window_.ShowPage(PageId::Wizard); }
+  void CreateDesktopLink(const JobName& job) override;
+  void OpenReport(const std::wstring& reportPath) override;
 
   MainWindowHooks Hooks();
   std::optional<LRESULT> OnProgramMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -131,17 +139,22 @@ class MainProgram final : private StartupSteps, private QuitQuestion, private Pa
   Registry& registry_;
   Clock& clock_;
   LanguageFiles& languageFiles_;
+  ShellOpener& shell_;
   MainProgramSetup setup_;
   TProgramOptions options_;
   LangStrings strings_;
   RunState state_;
   MainWindow window_;
   MainWindowRunScreen runScreen_;
+  AppJobStoreHooks storeHooks_;
+  JobListPage jobList_;
   WindowLanguage language_;
   JobRunner runJob_;
-  JobListLink jobList_;
+  std::function<void(bool running)> setJobTimer_;
   ConfirmDialog* confirmDialog_ = nullptr;
   std::function<void()> runWinStart_;
+  std::function<void()> startAutomation_;
+  std::function<void()> stopAutomation_;
   bool logWritten_ = false;
   bool endRequested_ = false;
 };

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/jobs/job_name.h"
+#include "app/shell/run_guard.h"
+#include "app/shell/startup_values.h"
+#include "app/shell/ui/main_program_win.h"
+#include "common/reg_values.h"
+#include "tests/support/file_bytes_win.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/memory_language_files.h"
+#include "tests/support/memory_registry.h"
+#include "tests/support/recording_shell_opener.h"
+#include "tests/support/ui_test_win.h"
+#include "tests/support/wine_win.h"
+
+namespace mv::test {
+namespace {
+
+// The main program on an in-memory registry and language file, with its data
+// folder in a test folder.
+class MainProgramTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    if (IsSkipped()) return;
+    files_.files[L"deutsch"] = {{L"FormMain|Str4", L"Zeitpunkt: "}, {L"FormMain|Str5", L"Ereignis: "},
+                                {L"FormMain|Str50", L"Programmstart"}, {L"FormMain|Str6", L"Programmende"},
+                                {L"FormMain|Str92", L"Sprache w\u00E4hlen"}};
+    RegValues(registry_, kProgramKey).SetBool(L"Minimized", true);
+  }
+
+  void Start(const std::wstring& commandLine) {
+    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
+                                             MainProgramSetup{.commandLine = commandLine,
+                                                              .programFolder = ProgramDir(),
+                                                              .appDataDir = appData_,
+                                                              .systemPrimaryLangId = 0x07});
+    ASSERT_TRUE(program_->Create());
+    ASSERT_TRUE(program_->CompleteStartup());
+    PumpMessages();
+  }
+
+  HWND Window() { return program_->Window().Handle(); }
+  std::string Log() { return ReadFileBytes(appData_ + L"mirrovantica.log"); }
+
+  std::wstring appData_ = MakeTestFolder(L"main_program") + L"Mirrovantica\\";
+  MemoryRegistry registry_;
+  FixedClock clock_;
+  MemoryLanguageFiles files_;
+  RecordingShellOpener shell_;
+  std::unique_ptr<MainProgram> program_;
+};
+
+TEST_F(MainProgramTest, StartWithoutJobsWaitsInTheTrayWithTheWizardOpen) {
+  Start(L"m.exe");
+  const std::optional<std::int32_t> handle = RegValues(registry_, kProgramKey).Int(kHandleValue);
+  ASSERT_TRUE(handle.has_value());
+  EXPECT_EQ(reinterpret_cast<HWND>(static_cast<std::intptr_t>(*handle)), Window());
+  EXPECT_FALSE(IsWindowVisible(Window()));
+  EXPECT_EQ(program_->Window().CurrentPage(), PageId::Wizard);
+  EXPECT_EQ(program_->Window().buttonLanguage.Text(), L"DE");
+  EXPECT_EQ(program_->Window().buttonLanguage.Hint(), L"Sprache w\u00E4hlen");
+  EXPECT_EQ(program_->Window().labelVersion.Text().rfind(L"Version ", 0), 0u);
+  EXPECT_NE(Log().find("Ereignis: Programmstart"), std::string::npos);
+  EXPECT_TRUE(PathExists(appData_ + L"logs"));
+}
+
+TEST_F(MainProgramTest, ASecondStartShowsTheWindowAndExitEndsTheProgram) {
+  registry_.WriteDword(JobKeyPath(*JobName::Make(L"Fotos")), L"Direction", 0);
+  Start(L"m.exe");
+  EXPECT_EQ(program_->Window().CurrentPage(), PageId::JobList);
+  EXPECT_EQ(program_->JobList().JobsInListOrder(), std::vector<std::wstring>{L"Fotos"});
+  registry_.WriteText(kProgramKey, kHandleMsgValue, L"\"C:\\P\\mirrovantica.exe\"");
+  EXPECT_EQ(SendMessageW(Window(), kHandOverMessage, 0, 0), 1);
+  EXPECT_TRUE(IsWindowVisible(Window()));
+  EXPECT_FALSE(program_->EndRequested());
+
+  registry_.WriteText(kProgramKey, kHandleMsgValue, L"m.exe /exit");
+  SendMessageW(Window(), kHandOverMessage, 0, 0);
+  EXPECT_TRUE(program_->EndRequested());
+  PumpMessages();
+}
+
+TEST_F(MainProgramTest, DuringARunSuspendIsRefusedAndOnlyCancelIsHeard) {
+  Start(L"m.exe");
+  program_->State().IsSynchronisation = true;
+  EXPECT_EQ(SendMessageW(Window(), WM_POWERBROADCAST, 0, 0), kBroadcastQueryDeny);
+  EXPECT_EQ(SendMessageW(Window(), WM_POWERBROADCAST, 1, 0), kBroadcastQueryDeny);
+  registry_.WriteText(kProgramKey, kHandleMsgValue, L"m.exe /visible /exit");
+  SendMessageW(Window(), kHandOverMessage, 0, 0);
+  EXPECT_FALSE(IsWindowVisible(Window()));
+  EXPECT_FALSE(program_->EndRequested());
+  EXPECT_FALSE(program_->State().CancelSynchronisation);
+  registry_.WriteText(kProgramKey, kHandleMsgValue, L"m.exe /cancel");
+  SendMessageW(Window(), kHandOverMessage, 0, 0);
+  EXPECT_TRUE(program_->State().CancelSynchronisation);
+
+  program_->State().IsSynchronisation = false;
+  EXPECT_EQ(SendMessageW(Window(), WM_POWERBROADCAST, 0, 0), 1);
+}
+
+TEST_F(MainProgramTest, TheEndEntryIsWrittenOnce) {
+  Start(L"m.exe");
+  program_->Shutdown(EndCause::Quit);
+  program_->Shutdown(EndCause::Quit);
+  const std::string log = Log();
+  EXPECT_EQ(log.find("Ereignis: Programmende"), log.rfind("Ereignis: Programmende"));
+  EXPECT_NE(log.find("Ereignis: Programmende"), std::string::npos);
+}
+
+TEST_F(MainProgramTest, WithLoggingOffNoEntriesAreWritten) {
+  RegValues(registry_, kProgramKey).SetBool(L"Logfile", false);
+  Start(L"m.exe");
+  program_->Shutdown(EndCause::Quit);
+  EXPECT_FALSE(PathExists(appData_ + L"mirrovantica.log"));
+}
+
+}  // namespace
+}  // namespace mv::test
