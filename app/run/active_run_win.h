@@ -1,0 +1,51 @@
+#pragma once
+// What one run of the driver holds from its first step to its last: the
+// dependencies, the job, the settings read at the start, the preview lists,
+// the shadow-copy state, the run answers and, once the filters are read, the
+// context the scan and the phases work on.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/fs/filter.h"
+#include "app/run/run_context.h"
+#include "app/run/run_driver_win.h"
+
+namespace mv {
+
+struct ActiveRun {
+  ActiveRun(const RunDriverDeps& runDeps, const JobName& runJob);
+
+  const RunDriverDeps& deps;
+  const JobName& job;
+  RegValues jobKey;
+  MessagePump pump;
+  RunLog log;
+
+  std::wstring dateTimePattern;  // the run's date-time texts (log entries)
+  double startTime = 0;          // OLE date
+  std::uint64_t startTickMs = 0;
+  RunSettings settings;
+  PreviewLists preview;
+  ShadowCopyState shadow;
+  ConflictAnswers answers;
+  // Two-way jobs with the all-files criterion, from step 20 until the context takes it.
+  std::optional<TwoWayState> twoWay;
+  std::unique_ptr<FilterSet> filters;
+  std::unique_ptr<RunContext> context;  // from the reading of the filters on
+
+  RunState& State() const { return deps.state; }
+  const LangStrings& Strings() const { return deps.strings; }
+  bool Cancelled() const { return deps.state.CancelSynchronisation; }
+  // Records the line in the report and the summary and cancels the run.
+  void RecordAndCancel(const std::wstring& line);
+  // The actions after the run take place unless it was cancelled, or when the
+  // job asks for them even then ("ExecuteActions").
+  bool ActionsWanted() const { return !Cancelled() || settings.executeActions; }
+  // The two-way state: the context's once it exists, else the loaded one.
+  std::optional<TwoWayState>& TwoWay() { return context ? context->twoWay : twoWay; }
+};
+
+}  // namespace mv

@@ -1,0 +1,30 @@
+#pragma once
+// The run hooks of the program as it stands: the system is kept running for
+// the duration of a run. The job actions, the follow-up job, the folder
+// watchers, the shutdown-block reason, the power action and ending the
+// program from a run are not part of the program yet; their hooks do nothing,
+// so a run behaves as for a job without actions and a batch ends without a
+// power action.
+
+#include "app/run/run_hooks.h"
+
+namespace mv {
+
+class BasicRunHooks final : public RunHooks {
+ public:
+  void RunBeforeActions(const JobName&, RunState&) override {}
+  void RunAfterActions(const JobName&, RunState&) override {}
+  void RunFollowUpJob(RunState&) override {}
+  bool EndProgramActionRan() override { return false; }
+  void StopFolderWatchers(const JobName&) override {}
+  void StartFolderWatchers(const JobName&, std::uint32_t) override {}
+  // Continuous, system required, away mode required.
+  void KeepSystemRunning() override;
+  // Continuous only: the earlier request is withdrawn.
+  void ReleaseSystemRunning() override;
+  void WithdrawShutdownBlockReason() override {}
+  void CarryOutPowerAction(PowerAction) override {}
+  void EndApplication() override {}
+};
+
+}  // namespace mv

@@ -1,0 +1,43 @@
+#include "app/run/run_condition_win.h"
+
+#include <windows.h>
+
+#include "app/fs/path_system_win.h"
+#include "app/jobs/job_values.h"
+#include "common/win_handles.h"
+
+namespace mv {
+
+bool IsFileInUse(const std::wstring& path) {
+  if (!PathExists(path)) return false;
+  const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return !file.Valid();
+}
+
+namespace {
+
+bool ConditionHolds(std::int32_t type, const std::wstring& path) {
+  switch (type) {
+    case 0: return PathExists(path);
+    case 1: return !PathExists(path);
+    case 2: return DirExists(path);
+    case 3: return !DirExists(path);
+    case 4: return IsFileInUse(path);
+    case 5: return !IsFileInUse(path);
+    default: return true;
+  }
+}
+
+}  // namespace
+
+ConditionOutcome CheckRunCondition(const RegValues& job) {
+  const auto type = job.Int(jv::ConditionType);
+  const auto path = job.Text(jv::ConditionPath);
+  if (!job.BoolOr(jv::Condition, false) || !type || !path) return ConditionOutcome::Holds;
+  if (ConditionHolds(*type, *path)) return ConditionOutcome::Holds;
+  const auto fails = job.Bool(jv::ConditionFails);
+  return fails && !*fails ? ConditionOutcome::EndsQuietly : ConditionOutcome::EndsCancelled;
+}
+
+}  // namespace mv

@@ -1,0 +1,148 @@
+#include "app/run/run_driver_win.h"
+
+#include "app/fs/path_system_win.h"
+#include "app/fs/shadow_copy_win.h"
+#include "app/jobs/job_values.h"
+#include "app/run/missing_folders_win.h"
+#include "app/run/run_condition_win.h"
+#include "app/run/run_end_win.h"
+#include "app/run/run_phases_win.h"
+#include "app/run/run_scan_win.h"
+#include "app/run/run_start_win.h"
+#include "common/utf8_codec.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int kPreparingText = 22;
+constexpr int kFolderText = 128;
+constexpr int kFolderNotFoundEndText = 24;
+constexpr int kSyncingFoldersText = 25;
+constexpr int kRemovingSurplusText = 38;
+constexpr int kConditionNotMetText = 244;
+constexpr std::uint32_t kWaitRoundMs = 100;
+
+// False (the run is to end) when the condition fails.
+bool ConditionAllowsRun(ActiveRun& run) {
+  switch (CheckRunCondition(run.jobKey)) {
+    case ConditionOutcome::Holds: return true;
+    case ConditionOutcome::EndsQuietly: return false;
+    case ConditionOutcome::EndsCancelled: break;
+  }
+  run.RecordAndCancel(run.Strings().Str(kConditionNotMetText));
+  return false;
+}
+
+void RunBeforeActions(ActiveRun& run) {
+  if (run.ActionsWanted()) run.deps.hooks.RunBeforeActions(run.job, run.State());
+  run.deps.view.SetActionText(run.Strings().Str(kPreparingText));
+}
+
+// A shadow copy that an earlier run left open is closed before this run
+// copies anything.
+void CloseLeftOverShadowCopy(ActiveRun& run) {
+  if (!run.deps.options.VSSEnabled) return;
+  ShadowHostProcess helper(run.deps.programDir);
+  ShadowCopyConversation(run.deps.registry, run.pump, run.Strings(), helper, run.deps.appDataDir)
+      .CloseLeftOverShadowCopy();
+}
+
+// False (the run is cancelled, the folder recorded) when a job folder is gone.
+bool BothFoldersThere(ActiveRun& run) {
+  for (const std::wstring* folder : {&run.settings.folder1, &run.settings.folder2}) {
+    if (!DirExists(*folder)) {
+      run.RecordAndCancel(run.Strings().Str(kFolderText) + *folder + run.Strings().Str(kFolderNotFoundEndText));
+      return false;
+    }
+  }
+  return true;
+}
+
+// Shows the preview and waits for its answer (a cancel of the run ends the
+// wait too); carries out the checked entries or cancels. False when the run
+// is to end.
+bool PreviewAndExecute(ActiveRun& run) {
+  RunState& state = run.State();
+  state.PreviewClicked = PreviewAnswer::Waiting;
+  run.deps.view.ShowPreview(run.preview);
+  while (state.PreviewClicked == PreviewAnswer::Waiting && !state.CancelSynchronisation) {
+    run.pump.PumpedSleep(kWaitRoundMs);
+  }
+  if (state.PreviewClicked != PreviewAnswer::Execute) {
+    state.CancelSynchronisation = true;
+    return false;
+  }
+  run.deps.view.ShowProgressInsteadOfPreview();
+  ExecutePreview(*run.context);
+  return true;
+}
+
+// Steps from the scan to the attribute phase; returns where the run ends.
+void SynchroniseFolders(ActiveRun& run) {
+  RunContext& context = *run.context;
+  CloseLeftOverShadowCopy(run);
+  if (!BothFoldersThere(run)) return;
+  run.deps.view.SetActionText(run.Strings().Str(kSyncingFoldersText));
+  RunFolderPhase(context);
+  run.deps.view.SetPauseEnabled(true);
+  RunFilePhase(context);
+  run.deps.view.SetPauseEnabled(false);
+  if (run.Cancelled()) return;
+  if (run.settings.delOthers) {
+    if (!BothFoldersThere(run)) return;
+    run.deps.view.SetActionText(run.Strings().Str(kRemovingSurplusText));
+    RunFolderDeletionPhase(context);
+  }
+  if (run.settings.preview && !PreviewAndExecute(run)) return;
+  if (context.twoWay) PruneTwoWayState(context);
+  if (!run.Cancelled() && run.settings.folderAttributes) RunAttributePhase(context);
+}
+
+// Every step between the start and the end; returns where the run ends.
+void RunSteps(ActiveRun& run, PreviewType previewType) {
+  if (!ReadJob(run, previewType) || !SetTheStage(run) || !ConditionAllowsRun(run)) return;
+  RunBeforeActions(run);
+  if (!EnsureJobFolders(run)) return;
+  LoadTwoWayState(run);
+  BuildRunContext(run);
+  if (!ScanJobFolders(run)) return;
+  SynchroniseFolders(run);
+}
+
+}  // namespace
+
+ActiveRun::ActiveRun(const RunDriverDeps& runDeps, const JobName& runJob)
+    : deps(runDeps),
+      job(runJob),
+      jobKey(runDeps.registry, JobKeyPath(runJob)),
+      pump(runDeps.view, runDeps.clock, runDeps.state),
+      log(runDeps.options.Logfile ? Logging::On : Logging::Off, runDeps.logFile),
+      answers(RegValues(runDeps.registry, JobKeyPath(runJob))) {}
+
+void ActiveRun::RecordAndCancel(const std::wstring& line) {
+  deps.state.RecordWarning(line);
+  deps.state.CancelSynchronisation = true;
+}
+
+void ExecuteSynchronisation(const RunDriverDeps& deps, const JobName& job, PreviewType previewType) {
+  if (deps.state.IsSynchronisation) return;
+  try {
+    ActiveRun run(deps, job);
+    StartRun(run);
+    try {
+      RunSteps(run, previewType);
+    } catch (const std::exception& failure) {
+      run.RecordAndCancel(FromUtf8(failure.what()).value_or(L"?"));
+    }
+    EndRun(run);
+  } catch (const std::exception&) {
+    // Only running out of memory gets here; the window must not stay busy.
+    deps.state.IsSynchronisation = false;
+    deps.view.ShowIdle();
+  }
+}
+
+std::wstring SystemFolder() { return GetSystemDir(); }
+
+}  // namespace mv

@@ -1,0 +1,146 @@
+#include "app/run/run_end_win.h"
+
+#include "app/automation/calendar.h"
+#include "app/fs/shadow_copy_win.h"
+#include "app/jobs/job_values.h"
+#include "app/jobs/state_file_path.h"
+#include "app/run/report_step_win.h"
+#include "app/run/run_date_format_win.h"
+#include "app/run/state_file_win.h"
+#include "common/date_format.h"
+
+namespace mv {
+
+namespace {
+
+constexpr int kCancelledText = 39;
+constexpr int kDateTimePatternText = 47;
+constexpr double kMinutesPerDay = 1440.0;
+constexpr std::uint32_t kWatcherStartPauseMs = 5000;
+constexpr wchar_t kReportViewerFileName[] = L"report.exe";
+
+// The run's outcome as the job's "Result" stores it.
+enum class RunResult : std::int32_t { Clean = 0, Warnings = 1, Cancelled = 2 };
+
+// A failure to save is ignored: the next run then starts from the older state.
+void SaveTwoWayState(ActiveRun& run) {
+  const auto& twoWay = run.TwoWay();
+  if (twoWay) SaveProt(twoWay->Entries(), StateFilePath(run.deps.appDataDir, run.job));
+}
+
+void ReleaseShadowCopy(ActiveRun& run) {
+  if (!run.deps.options.VSSEnabled) return;
+  ShadowHostProcess helper(run.deps.programDir);
+  ShadowCopyConversation(run.deps.registry, run.pump, run.Strings(), helper, run.deps.appDataDir)
+      .ReleaseShadowCopy(run.shadow);
+}
+
+RunReportFacts FactsOf(const ActiveRun& run, std::uint64_t endTickMs, double endTime) {
+  RunReportFacts facts;
+  facts.jobName = run.job.Text();
+  facts.folder1 = run.settings.folder1;
+  facts.folder2 = run.settings.folder2;
+  facts.dirUp = run.settings.dirUp;
+  facts.dirDown = run.settings.dirDown;
+  facts.startTime = run.startTime;
+  facts.endTime = endTime;
+  facts.startTickMs = run.startTickMs;
+  facts.endTickMs = endTickMs;
+  facts.cancelled = run.Cancelled();
+  if (run.context) {
+    facts.counters = run.context->counters;
+    facts.transferredBytes = run.context->transferredBytes;
+    facts.copyCount = run.context->copyCount;
+  }
+  return facts;
+}
+
+void WriteReport(ActiveRun& run, const RunReportFacts& facts) {
+  const RunDriverDeps& deps = run.deps;
+  const ReportStepCallbacks callbacks{
+      .startViewer =
+          [&run] {
+            return run.deps.programs.Start(run.deps.programDir + kReportViewerFileName, L"", ProgramWindow::Normal,
+                                           ProgramWait::NoWait, [&run] { run.pump.PumpNow(); }) != -1;
+          },
+      .showWarning = [&run](int messageNumber) { run.deps.view.ShowWarning(run.Strings().Str(messageNumber)); },
+      .storeLastReport = [&run](const std::wstring& path) { run.jobKey.SetText(jv::LastReport, path); },
+  };
+  const ReportStepInput input{facts, deps.version, run.settings.reportDisplay, deps.appDataDir};
+  WriteRunReport(input, deps.options, deps.strings, deps.numbers, run.pump, callbacks);
+}
+
+RunResult ResultOf(const RunState& state) {
+  if (state.CancelSynchronisation) return RunResult::Cancelled;
+  return state.WarningsEx ? RunResult::Warnings : RunResult::Clean;
+}
+
+// Failures of these writes are ignored.
+void WriteOutcome(ActiveRun& run) {
+  ScheduleCalendar calendar(run.deps.registry, run.deps.clock);
+  run.jobKey.SetDate(jv::NextSync, calendar.GetJobDate(run.job));
+  run.jobKey.SetText(jv::Execution, FormatDateTime(run.Strings().Str(kDateTimePatternText), run.startTime));
+  run.jobKey.SetInt(jv::Result, static_cast<std::int32_t>(ResultOf(run.State())));
+}
+
+// A job that rests after each run gets its "InactiveDate".
+void StartRestingTime(ActiveRun& run) {
+  const auto enabled = run.jobKey.Bool(jv::DwCheckPauseEnabled);
+  const auto minutes = run.jobKey.Int(jv::DwCheckPauseIntervall);
+  if (enabled && *enabled && minutes) {
+    run.jobKey.SetDate(jv::InactiveDate, run.deps.clock.Now() + *minutes / kMinutesPerDay);
+  }
+}
+
+void ReturnToRest(ActiveRun& run) {
+  run.State().IsSynchronisation = false;
+  run.deps.view.ShowIdle();
+  run.deps.hooks.ReleaseSystemRunning();
+}
+
+// The end of a batch after a shutdown began: the shutdown may go on.
+void EndOfBatch(ActiveRun& run, bool endProgramActionRan) {
+  RunHooks& hooks = run.deps.hooks;
+  const RunState& state = run.State();
+  if (state.IsShutdown) hooks.WithdrawShutdownBlockReason();
+  hooks.CarryOutPowerAction(state.SelectedPowerAction);
+  if (state.IsShutdown || endProgramActionRan) hooks.EndApplication();
+}
+
+void FinishBatch(ActiveRun& run) {
+  RunHooks& hooks = run.deps.hooks;
+  RunState& state = run.State();
+  if (run.ActionsWanted()) {
+    hooks.RunFollowUpJob(state);
+    if (state.SyncsInQueue == 0) EndOfBatch(run, hooks.EndProgramActionRan());
+  } else if (state.SyncsInQueue == 0 && state.IsShutdown) {
+    EndOfBatch(run, false);
+  }
+}
+
+}  // namespace
+
+void EndRun(ActiveRun& run) {
+  RunState& state = run.State();
+  if (run.context) {
+    run.context->fileList.Clear();
+    run.context->dirList.Clear();
+  }
+  SaveTwoWayState(run);
+  ReleaseShadowCopy(run);
+  const std::uint64_t endTickMs = run.deps.clock.TickMs();
+  run.dateTimePattern = RunDateTimePattern();
+  run.preview.Clear();
+  if (state.CancelSynchronisation) state.RecordWarning(run.Strings().Str(kCancelledText));
+  const RunReportFacts facts = FactsOf(run, endTickMs, run.deps.clock.Now());
+  WriteReport(run, facts);
+  WriteOutcome(run);
+  run.log.WriteEntry(LogEndEntry(facts, run.deps.clock.Now(), run.dateTimePattern, run.Strings(), run.deps.numbers));
+  if (run.ActionsWanted()) run.deps.hooks.RunAfterActions(run.job, state);
+  run.deps.hooks.StartFolderWatchers(run.job, kWatcherStartPauseMs);
+  StartRestingTime(run);
+  ReturnToRest(run);
+  FinishBatch(run);
+}
+
+}  // namespace mv

@@ -1,0 +1,83 @@
+#include "app/run/run_scan_win.h"
+
+#include "app/jobs/job_filters.h"
+#include "app/jobs/state_file_path.h"
+#include "app/run/state_file_win.h"
+#include "common/utf8_codec.h"
+
+namespace mv {
+
+namespace {
+
+// One folder's scan; a failure that escapes it is recorded and cancels the run.
+void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, double& count) {
+  RunContext& context = *run.context;
+  RunState& state = run.State();
+  const ScanRequest request{mode,
+                            folder.size() + 1,
+                            *run.filters,
+                            run.settings.subDirs ? SubFolders::Include : SubFolders::Skip,
+                            run.deps.options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
+                            context.fileList,
+                            context.dirList,
+                            count,
+                            &state.ErrorFiles,
+                            &state.MailReport};
+  try {
+    GetSyncFiles(folder, request, run.deps.scanFileSystem, run.pump, run.Strings());
+  } catch (const ScanNetworkFailure& failure) {
+    run.RecordAndCancel(failure.Message());
+  } catch (const std::exception& failure) {
+    run.RecordAndCancel(FromUtf8(failure.what()).value_or(L"?"));
+  }
+}
+
+void AddRootEntry(ActiveRun& run, bool twoSided) {
+  TSyncDirEntry root;
+  if (twoSided) {
+    ScanFileSystem& fs = run.deps.scanFileSystem;
+    root = TSyncDirEntry{fs.ReadDirLastAccessDate(run.settings.folder1), fs.ReadDirLastAccessDate(run.settings.folder2),
+                         true, true};
+  }
+  run.context->dirList.Add(L"", root);
+}
+
+}  // namespace
+
+void LoadTwoWayState(ActiveRun& run) {
+  if (!run.settings.TwoWay() || run.settings.newerOnly) return;
+  run.twoWay = LoadProt(StateFilePath(run.deps.appDataDir, run.job));
+  if (run.twoWay) return;
+  run.twoWay.emplace();
+  run.settings.delOthers = false;
+}
+
+void BuildRunContext(ActiveRun& run) {
+  Registry& reg = run.deps.registry;
+  run.filters = std::make_unique<FilterSet>(ReadFilterList(reg, run.job, FilterList::Include),
+                                            ReadFilterList(reg, run.job, FilterList::Exclude));
+  const RunDriverDeps& d = run.deps;
+  run.context.reset(new RunContext{d.state, d.view, run.pump, d.clock, d.strings, d.options, run.settings,
+                                   *run.filters, run.answers, run.preview, run.shadow, d.shadowCopy});
+  run.context->twoWay = std::move(run.twoWay);
+  run.twoWay.reset();
+}
+
+bool ScanJobFolders(ActiveRun& run) {
+  RunContext& context = *run.context;
+  const bool twoSided = run.settings.twoSidedScan;
+  AddRootEntry(run, twoSided);
+  ScanFolder(run, run.settings.folder1, twoSided ? ScanMode::Folder1 : ScanMode::NamesOnly,
+             context.counters.Dir1Files);
+  if (run.Cancelled()) return false;
+  ScanFolder(run, run.settings.folder2, twoSided ? ScanMode::Folder2 : ScanMode::NamesOnly,
+             context.counters.Dir2Files);
+  if (run.Cancelled()) return false;
+  const std::size_t items = context.fileList.Count() + context.dirList.Count();
+  run.deps.view.SetTotalProgress(0, static_cast<int>(items));
+  if (!run.settings.dirDown) context.counters.Dir2Files = 0;
+  if (!run.settings.dirUp) context.counters.Dir1Files = 0;
+  return true;
+}
+
+}  // namespace mv
