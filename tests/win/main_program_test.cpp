@@ -74,6 +74,7 @@ TEST_F(MainProgramTest, ASecondStartShowsTheWindowAndExitEndsTheProgram) {
   Start(L"m.exe");
   EXPECT_EQ(program_->Window().CurrentPage(), PageId::JobList);
   EXPECT_EQ(program_->JobList().JobsInListOrder(), std::vector<std::wstring>{L"Fotos"});
+  EXPECT_NE(GetWindowLongW(program_->JobList().Handle(), GWL_STYLE) & WS_VISIBLE, 0) << "the page shows its list";
   registry_.WriteText(kProgramKey, kHandleMsgValue, L"\"C:\\P\\mirrovantica.exe\"");
   EXPECT_EQ(SendMessageW(Window(), kHandOverMessage, 0, 0), 1);
   EXPECT_TRUE(IsWindowVisible(Window()));

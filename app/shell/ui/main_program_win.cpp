@@ -76,6 +76,7 @@ bool MainProgram::Create() {
   if (!runScreen_.Create() || !jobList_.Create(window_.PageHost(PageId::JobList))) return false;
   window_.AttachPageContent(PageId::JobList, &jobList_);
   window_.SetJobListLayout(&jobList_);
+  jobList_.Show();
   AllowHandOverMessage();
   window_.LoadWindowSettings();
   state_.LastTick = clock_.TickMs();
