@@ -1,0 +1,133 @@
+# Sourced by the end-to-end tests: folders inside the test prefix's drive C:,
+# jobs imported with regedit, the main program started with a command line,
+# and readers for the registry and the files a run leaves behind.
+# CTest sets MV_WINEPREFIX (the build's prefix) and MV_BIN_DIR (the program folder).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-env.sh"
+mv_ensure_prefix
+
+readonly MV_PROGRAM_KEY='HKEY_CURRENT_USER\Software\KORVEX\Mirrovantica'
+readonly MV_JOBS_KEY="$MV_PROGRAM_KEY\\Jobs"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+expect_eq() {  # expect_eq WHAT EXPECTED ACTUAL
+  [ "$2" = "$3" ] || fail "$1: expected '$2', got '$3'"
+}
+
+# A fresh, empty folder of this test below C:\mv-e2e; prints its Unix path.
+test_folder() {
+  local dir=$WINEPREFIX/drive_c/mv-e2e/$1
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  echo "$dir"
+}
+
+# The Windows path of a Unix path inside the prefix's drive C:.
+win_path() {
+  local rest=${1#"$WINEPREFIX/drive_c"}
+  echo "C:${rest//\//\\}"
+}
+
+# A Windows path as a .reg file writes it inside quotes (backslashes doubled).
+reg_text() {
+  local escaped=${1//\\/\\\\}
+  echo "\"${escaped//\"/\\\"}\""
+}
+
+# Imports registry lines read from stdin: a header is put in front, and the
+# file is written as UTF-16LE with BOM and CR LF, the form regedit reads.
+import_reg() {
+  local file
+  file=$(mktemp --suffix=.reg)
+  { printf '\xff\xfe'
+    { echo 'Windows Registry Editor Version 5.00'; echo; cat; } | sed 's/$/\r/' | iconv -f UTF-8 -t UTF-16LE
+  } >"$file"
+  wine regedit /S "$(winepath -w "$file")"
+  rm -f "$file"
+}
+
+# Registry lines of a job key, emptied first, with every value a run needs:
+# job_values NAME DIR1 DIR2 DIRDOWN DIRUP DELOTHERS. Further value lines may
+# follow on the caller's side.
+job_values() {
+  cat <<REG
+[-$MV_JOBS_KEY\\$1]
+[$MV_JOBS_KEY\\$1]
+"Name"=$(reg_text "$1")
+"Dir1"=$(reg_text "$2")
+"Dir2"=$(reg_text "$3")
+"SubDirs"=dword:00000001
+"DirDown"=dword:0000000$4
+"DirUp"=dword:0000000$5
+"CritAll"=dword:00000001
+"ArchivBit"=dword:00000000
+"DelOthers"=dword:0000000$6
+"Recycle"=dword:00000000
+"FilterOld"=dword:00000000
+"FilterValue"=dword:00000001
+"CRC32"=dword:00000000
+"Intervall"=dword:0000003c
+"ShowReport"=dword:00000003
+"Execution"="-"
+REG
+}
+
+# Program options of the e2e runs: reports kept in REPORTS_DIR, no error boxes.
+program_options() {
+  cat <<REG
+[$MV_PROGRAM_KEY]
+"SaveReports"=dword:00000001
+"ReportsDir"=$(reg_text "$1")
+"PreventErrors"=dword:00000001
+"Logfile"=dword:00000001
+REG
+}
+
+# Runs mirrovantica.exe with the given arguments; fails the test when it does
+# not end within two minutes or ends with a non-zero exit code.
+run_mirrovantica() {
+  local status=0
+  timeout 120 wine "$MV_BIN_DIR/mirrovantica.exe" "$@" || status=$?
+  [ "$status" -eq 124 ] && fail "mirrovantica.exe $* did not end"
+  [ "$status" -eq 0 ] || fail "mirrovantica.exe $* ended with $status"
+}
+
+# The data of a registry value as "reg query" prints it (a REG_BINARY as hex
+# digits, a REG_DWORD as 0x...); empty when the value does not exist.
+reg_value() {
+  { wine reg query "$1" /v "$2" 2>/dev/null || true; } | tr -d '\r' |
+    awk -v name="$2" 'tolower($1) == tolower(name) { $1 = ""; $2 = ""; sub(/^ +/, ""); print; exit }'
+}
+
+job_value() {
+  reg_value "$MV_JOBS_KEY\\$1" "$2"
+}
+
+# The user's application-data folder of the program, as a Unix path.
+app_data_dir() {
+  local appdata
+  appdata=$(wine cmd /c echo %APPDATA% | tr -d '\r')
+  echo "$(winepath -u "$appdata")/KORVEX Software/Mirrovantica"
+}
+
+# Line N of a UTF-8 text file with CR LF line ends, without the BOM.
+file_line() {
+  sed -n "${2}p" "$1" | tr -d '\r' | sed '1s/^\xef\xbb\xbf//'
+}
+
+# The relative paths of all files below a folder, sorted, one per line.
+tree_files() {
+  (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+}
+
+# An OLE date stored as 8 hex bytes (REG_BINARY), as "yyyy-mm-dd hh:mm".
+ole_date_text() {
+  python3 -c '
+import datetime, struct, sys
+days = struct.unpack("<d", bytes.fromhex(sys.argv[1]))[0]
+print((datetime.datetime(1899, 12, 30) + datetime.timedelta(days=days)).strftime("%Y-%m-%d %H:%M"))' "$1"
+}
