@@ -29,6 +29,7 @@ class MainProgramTest : public UiTest {
     if (IsSkipped()) return;
     files_.files[L"deutsch"] = {{L"FormMain|Str4", L"Zeitpunkt: "}, {L"FormMain|Str5", L"Ereignis: "},
                                 {L"FormMain|Str50", L"Programmstart"}, {L"FormMain|Str6", L"Programmende"},
+                                {L"FormMain|Str7", L"Status: "},       {L"FormMain|Str8", L"Windows"},
                                 {L"FormMain|Str92", L"Sprache w\u00E4hlen"}};
     RegValues(registry_, kProgramKey).SetBool(L"Minimized", true);
   }
@@ -104,19 +105,21 @@ TEST_F(MainProgramTest, DuringARunSuspendIsRefusedAndOnlyCancelIsHeard) {
   EXPECT_EQ(SendMessageW(Window(), WM_POWERBROADCAST, 0, 0), 1);
 }
 
-TEST_F(MainProgramTest, TheEndEntryIsWrittenOnce) {
+TEST_F(MainProgramTest, TheEndEntryIsWrittenOnceWithItsCause) {
   Start(L"m.exe");
-  program_->Shutdown(EndCause::Quit);
-  program_->Shutdown(EndCause::Quit);
+  program_->State().IsShutdown = true;
+  program_->Shutdown();
+  program_->Shutdown();
   const std::string log = Log();
   EXPECT_EQ(log.find("Ereignis: Programmende"), log.rfind("Ereignis: Programmende"));
   EXPECT_NE(log.find("Ereignis: Programmende"), std::string::npos);
+  EXPECT_NE(log.find("Status: Windows"), std::string::npos) << "the cause is Windows' shutdown";
 }
 
 TEST_F(MainProgramTest, WithLoggingOffNoEntriesAreWritten) {
   RegValues(registry_, kProgramKey).SetBool(L"Logfile", false);
   Start(L"m.exe");
-  program_->Shutdown(EndCause::Quit);
+  program_->Shutdown();
   EXPECT_FALSE(PathExists(appData_ + L"mirrovantica.log"));
 }
 

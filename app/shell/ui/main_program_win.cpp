@@ -105,10 +105,11 @@ bool MainProgram::CompleteStartup() {
   return mv::CompleteStartup(setup_.commandLine, settings, *this);
 }
 
-void MainProgram::Shutdown(EndCause cause) {
+void MainProgram::Shutdown() {
   if (stopAutomation_) stopAutomation_();
   window_.SaveWindowSettings();
   if (logWritten_ || !options_.Logfile) return;
+  const EndCause cause = state_.IsShutdown ? EndCause::WindowsShutdown : EndCause::Quit;
   WriteLogEntry(ProgramEndLogEntry(SystemDateTimeText(), cause, strings_));
   logWritten_ = true;
 }

@@ -14,7 +14,6 @@
 #include "app/run/run_state.h"
 #include "app/run/run_view.h"
 #include "app/run/ui/main_window_run_screen.h"
-#include "app/shell/program_log_entries.h"
 #include "app/shell/param_link.h"
 #include "app/shell/program_options.h"
 #include "app/shell/quit_command.h"
@@ -80,8 +79,9 @@ class MainProgram final : private StartupSteps, private QuitQuestion, private Pa
   // at once because there are no language files.
   bool CompleteStartup();
   // The end of the program: the automation ends, the window settings are
-  // stored and the end entry is written to the log (once).
-  void Shutdown(EndCause cause);
+  // stored and the end entry is written to the log (once), naming Windows'
+  // shutdown as the cause when RunState::IsShutdown is set.
+  void Shutdown();
 
   // Runs one job in the main window's screens (jobs from the tray, the
   // command line, the job list). Refused while a run is in progress.
