@@ -24,6 +24,8 @@ void ProgressPanel::OnCreated() {
   standby.onClick = [this] { ClickPowerAction(PowerAction::Standby); };
   shutDown.onClick = [this] { ClickPowerAction(PowerAction::ShutDown); };
   restart.onClick = [this] { ClickPowerAction(PowerAction::Restart); };
+  // The rate stands at the right end of its line, under the bar's end.
+  SetWindowLongPtrW(transferRate.Handle(), GWL_STYLE, GetWindowLongPtrW(transferRate.Handle(), GWL_STYLE) | SS_RIGHT);
   // The boxes show the job's directions; they are not for changing them.
   down.SetEnabled(false);
   up.SetEnabled(false);
