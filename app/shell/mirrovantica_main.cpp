@@ -1,40 +1,69 @@
-// The main program's entry point. So far it loads the program options and the
-// language, runs the jobs named after "/start" and ends; without a main window
-// there is nothing to stay for, so it ends whether or not "/exit" is given.
+// The main program's entry point: one instance per user logon. A second start
+// hands its command line to the running program and ends; the first creates
+// the main window, finishes the start-up (language, job list, tray, the
+// command line's switches and jobs) and runs the message loop until it is
+// told to end.
 
 #include <windows.h>
+#include <objbase.h>
 
 #include "app/run/basic_run_hooks_win.h"
-#include "app/run/report_files_win.h"
+#include "app/run/run_driver_win.h"
 #include "app/shell/app_data_win.h"
-#include "app/shell/command_line.h"
-#include "app/shell/command_line_jobs_win.h"
-#include "app/shell/program_options.h"
+#include "app/shell/run_environment_win.h"
+#include "app/shell/shell_opener_win.h"
+#include "app/shell/single_instance_win.h"
+#include "app/shell/ui/main_program_win.h"
 #include "common/clock_win.h"
 #include "common/language_files_win.h"
 #include "common/program_folder_win.h"
 #include "common/registry_win.h"
+#include "common/scope_guard.h"
+
+namespace {
+
+// Runs the message loop until the program is told to end. A run's own message
+// processing may swallow WM_QUIT, so the program's flag ends the loop too.
+void RunMessageLoop(const mv::MainProgram& program) {
+  MSG msg;
+  while (!program.EndRequested() && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const mv::SingleInstance instance;
   mv::Win32Registry registry;
+  if (instance.Role() == mv::InstanceRole::Second) {
+    mv::HandOverCommandLine(registry, GetCommandLineW());
+    return 0;
+  }
+  const bool comReady = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  const mv::ScopeGuard uninitialise([comReady] {
+    if (comReady) CoUninitialize();
+  });
+
   mv::Win32Clock clock;
+  const std::wstring programFolder = mv::ProgramFolder();
   const std::wstring appDataDir = mv::AppDataDir();
-  // The runs keep their state files in "logs\".
-  mv::TSyncError ignored;
-  mv::CreateFolderWithParents(appDataDir + L"logs\\", ignored);
-  const mv::TProgramOptions options = mv::LoadProgOptions(registry, clock, appDataDir);
-
-  mv::ProfileLanguageFiles languageFiles(mv::ProgramFolder());
-  mv::LangStrings strings;
-  if (!mv::LoadProgramLanguage(registry, languageFiles, mv::SystemPrimaryLangId(), strings)) {
-    MessageBoxW(nullptr, mv::kLanguageFilesMissingText, L"Mirrovantica", MB_SYSTEMMODAL | MB_ICONWARNING);
-    return 1;
-  }
-
-  const std::wstring commandLine = GetCommandLineW();
-  if (mv::HasSwitch(commandLine, L"/start")) {
-    mv::BasicRunHooks hooks;
-    mv::RunCommandLineJobs(commandLine, registry, clock, options, strings, hooks, appDataDir, mv::ProgramFolder());
-  }
+  mv::ProfileLanguageFiles languageFiles(programFolder);
+  mv::ShellExecuteOpener shell;
+  mv::BasicRunHooks hooks;
+  mv::MainProgram program(registry, clock, languageFiles, shell,
+                          {.commandLine = GetCommandLineW(),
+                           .programFolder = programFolder,
+                           .appDataDir = appDataDir,
+                           .systemPrimaryLangId = mv::SystemPrimaryLangId()});
+  program.SetJobRunner([&](const mv::JobRunRequest& run) {
+    const mv::RunEnvironment environment(registry, clock, run.view, run.state, run.strings, run.options, hooks,
+                                         appDataDir, programFolder);
+    mv::ExecuteSynchronisation(environment.Deps(), run.job, run.preview);
+  });
+  if (!program.Create()) return 1;
+  if (program.CompleteStartup()) RunMessageLoop(program);
+  program.Shutdown();
   return 0;
 }
