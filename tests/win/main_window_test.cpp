@@ -376,6 +376,16 @@ TEST_F(MainWindowSettings, StoredLayoutRoundTripsThroughTheWindow) {
   EXPECT_EQ(restarted.widths, (std::array<int, kStoredColumnCount>{260, 140, 170}));
 }
 
+TEST_F(MainWindowSettings, APositionOffEveryMonitorCentresTheWindow) {
+  registry.WriteDword(kProgramKey, L"MainPosL", static_cast<DWORD>(-6000));
+  registry.WriteDword(kProgramKey, L"MainPosT", 200);
+  window->LoadWindowSettings();
+  RECT r{};
+  GetWindowRect(window->Handle(), &r);
+  EXPECT_NE(MonitorFromRect(&r, MONITOR_DEFAULTTONULL), nullptr);
+  EXPECT_GE(r.left, 0);
+}
+
 TEST_F(MainWindowSettings, OldSizeBecomesTheDesignedSizeAndNoPositionCentres) {
   registry.WriteDword(kProgramKey, L"MainWidth", 800);
   registry.WriteDword(kProgramKey, L"MainHeight", 600);

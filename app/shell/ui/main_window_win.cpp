@@ -222,9 +222,11 @@ void MainWindow::LoadWindowSettings() {
   const int width = layout.width.value_or(window.right - window.left);
   const int height = layout.height.value_or(window.bottom - window.top);
   SetWindowPos(Handle(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  if (layout.left) {
-    SetWindowPos(Handle(), nullptr, *layout.left, layout.top.value_or(window.top), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT stored{layout.left.value_or(0), layout.top.value_or(window.top), layout.left.value_or(0) + width,
+                    layout.top.value_or(window.top) + height};
+  // A position on a monitor that is no longer there would lose the window.
+  if (layout.left && MonitorFromRect(&stored, MONITOR_DEFAULTTONULL)) {
+    SetWindowPos(Handle(), nullptr, stored.left, stored.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   } else {
     CenterOnScreen();
   }

@@ -126,7 +126,8 @@ class MainWindow : public BorderlessForm {
   // owned; nullptr: none).
   void SetJobListLayout(JobListLayout* layout) { jobListLayout_ = layout; }
   // Restores the stored size, position and column widths (at start and after
-  // a configuration restore).
+  // a configuration restore). A stored position where no monitor shows any
+  // part of the window centres it instead.
   void LoadWindowSettings();
   // Stores the group states, size, position and column widths (at the end).
   void SaveWindowSettings();
