@@ -29,7 +29,9 @@ HoverLine ComposeHoverLine(Registry& reg, const JobName& job, std::optional<RunO
       {HoverStyle::Bold, job.Text()},
       {HoverStyle::Plain, L"   "},
       {HoverStyle::Folder, values.TextOr(jv::Dir1)},
-      {HoverStyle::Plain, L" " + DirectionSign(values.BoolOr(jv::DirDown, false), values.BoolOr(jv::DirUp, false)) + L" "},
+      {HoverStyle::Plain, L" "},
+      {HoverStyle::Direction, DirectionSign(values.BoolOr(jv::DirDown, false), values.BoolOr(jv::DirUp, false))},
+      {HoverStyle::Plain, L" "},
       {HoverStyle::Folder, values.TextOr(jv::Dir2)},
   };
   if (!outcome) return line;

@@ -14,7 +14,9 @@
 
 namespace mv {
 
-enum class HoverStyle { Bold, Folder, Plain, OutcomeIcon };
+// Direction is the direction sign, which the window draws as arrows (fonts
+// rarely carry those characters).
+enum class HoverStyle { Bold, Folder, Plain, Direction, OutcomeIcon };
 
 struct HoverSegment {
   HoverStyle style = HoverStyle::Plain;

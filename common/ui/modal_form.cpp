@@ -2,6 +2,12 @@
 
 namespace mv {
 
+namespace {
+
+constexpr COLORREF kFrameColor = RGB(0xAB, 0xB3, 0xBD);
+
+}  // namespace
+
 ModalResult ModalForm::ShowModal(HWND owner) {
   if (!Handle() && !Create(L"Mirrovantica", owner)) return ModalResult::Cancel;
   result_ = ModalResult::None;
@@ -29,6 +35,12 @@ ModalResult ModalForm::ShowModal(HWND owner) {
   if (ownerWasEnabled) EnableWindow(owner, TRUE);
   ShowWindow(Handle(), SW_HIDE);
   return result_;
+}
+
+void ModalForm::PaintBackground(HDC dc, const RECT& client) {
+  BorderlessForm::PaintBackground(dc, client);
+  const UniqueBrush frame(CreateSolidBrush(kFrameColor));
+  FrameRect(dc, &client, frame.Get());
 }
 
 void ModalForm::EndModal(ModalResult result) { result_ = result; }

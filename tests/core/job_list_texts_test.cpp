@@ -53,7 +53,8 @@ TEST(HoverLine, ShowsNameFoldersDirectionAndTheLastOutcome) {
     EXPECT_EQ(PlainText(line), c.expected);
     EXPECT_EQ(line.segments.front(), (HoverSegment{HoverStyle::Bold, L"Fotos"}));
     EXPECT_EQ(line.segments[2], (HoverSegment{HoverStyle::Folder, L"C:\\Bilder"}));
-    EXPECT_EQ(line.segments[4], (HoverSegment{HoverStyle::Folder, L"E:\\Sicherung\\"}));
+    EXPECT_EQ(line.segments[4].style, HoverStyle::Direction);
+    EXPECT_EQ(line.segments[6], (HoverSegment{HoverStyle::Folder, L"E:\\Sicherung\\"}));
     const bool hasIcon = std::any_of(line.segments.begin(), line.segments.end(),
                                      [](const HoverSegment& s) { return s.style == HoverStyle::OutcomeIcon; });
     EXPECT_EQ(hasIcon, c.outcome.has_value());

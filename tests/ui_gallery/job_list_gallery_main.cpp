@@ -28,20 +28,20 @@
 namespace mv {
 namespace {
 
-constexpr UINT_PTR kReadyTimer = 1;
-constexpr UINT_PTR kEndTimer = 2;
-
 HWND g_shown = nullptr;
+// Thread timers get their ids from the system.
+UINT_PTR g_readyTimer = 0;
+UINT_PTR g_endTimer = 0;
 
 void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
-  if (id == kReadyTimer) {
+  if (id == g_readyTimer) {
     RECT r{};
     GetWindowRect(g_shown, &r);
     std::printf("ready %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
     std::fflush(stdout);
   }
-  if (id == kEndTimer) {
+  if (id == g_endTimer) {
     EndMenu();
     PostQuitMessage(0);
   }
@@ -124,7 +124,27 @@ void HoverOver(JobListPage& page, const std::wstring& caption) {
     if (!group && page.Model().Entries()[row.index].caption == caption) break;
     y += group ? page.listJobs.GroupHeightPx() : page.listJobs.RowHeightPx();
   }
-  SendMessageW(page.listJobs.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(60, y + page.listJobs.RowHeightPx() / 2));
+  POINT at{60, y + page.listJobs.RowHeightPx() / 2};
+  ClientToScreen(page.listJobs.Handle(), &at);
+  SetCursorPos(at.x, at.y);
+}
+
+// A summary as a run leaves it, in a folder of its own.
+std::wstring SampleDataFolder() {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring folder = std::wstring(temp) + L"mv_job_list_gallery\\";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const char summary[] =
+      "Auftrag: Angebote\r\nZeitpunkt: 12.12.2026 18:00:04\r\nErgebnis: Synchronisation abgeschlossen\r\n\r\n"
+      "Statistik:\r\n  Kopiervorg\xE4nge: 14\r\n  Dauer: 00:00:09\r\n\r\n"
+      "Warnung: \"Angebot Rathaus.docx\" konnte nicht kopiert werden (Datei ist in Benutzung)\r\n";
+  const HANDLE file = CreateFileW((folder + L"Angebote.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, summary, sizeof(summary) - 1, &written, nullptr);
+  CloseHandle(file);
+  return folder;
 }
 
 void ShowDialog(ModalForm& dialog, HWND owner) {
@@ -154,7 +174,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   mv::SampleHost host;
   mv::MainWindow window({registry, runState, options, strings, shell, L""}, {});
   if (!window.Create()) return 1;
-  mv::JobListPage page({registry, storeHooks, strings, clock, runState, host, L"C:\\nowhere\\", {}});
+  mv::JobListPage page({registry, storeHooks, strings, clock, runState, host, mv::SampleDataFolder(), {}});
   if (!page.Create(window.PageHost(mv::PageId::JobList))) return 1;
   window.AttachPageContent(mv::PageId::JobList, &page);
   window.SetJobListLayout(&page);
@@ -184,8 +204,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     return 2;
   }
   UpdateWindow(window.Handle());
-  if (seconds > 0) SetTimer(nullptr, mv::kEndTimer, static_cast<UINT>(seconds * 1000), &mv::OnTimer);
-  SetTimer(nullptr, mv::kReadyTimer, 500, &mv::OnTimer);
+  if (seconds > 0) mv::g_endTimer = SetTimer(nullptr, 0, static_cast<UINT>(seconds * 1000), &mv::OnTimer);
+  mv::g_readyTimer = SetTimer(nullptr, 0, 500, &mv::OnTimer);
   if (scene == L"menu") {
     page.Model().SelectOnly(*page.Model().Find(L"Angebote"));
     page.listJobs.Refresh();

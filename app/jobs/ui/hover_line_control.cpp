@@ -12,6 +12,7 @@ constexpr wchar_t kHoverLineClass[] = L"MirrovanticaHoverLine";
 constexpr UINT_PTR kScrollTimer = 1;
 constexpr int kIconDesignPx = 16;
 constexpr int kMarginDesignPx = 4;
+constexpr int kArrowDesignPx = 16;
 
 }  // namespace
 
@@ -61,12 +62,42 @@ int HoverLineControl::LineWidthPx() {
   return width;
 }
 
+int HoverLineControl::DrawDirection(HDC dc, int left, const RECT& area, const std::wstring& sign,
+                                    bool measureOnly) const {
+  // Each arrow is a surrogate pair: a left or a right arrow.
+  const int arrowPx = ScaleForDpi(kArrowDesignPx, Dpi());
+  const int headPx = arrowPx / 3;
+  const int middle = (area.top + area.bottom) / 2;
+  int x = left;
+  for (std::size_t i = 0; i + 1 < sign.size(); i += 2) {
+    if (!measureOnly) {
+      const bool pointsLeft = sign.substr(i, 2) == DirectionSign(false, true);
+      const int tip = pointsLeft ? x + 1 : x + arrowPx - 1;
+      const int back = pointsLeft ? x + arrowPx - 1 : x + 1;
+      const int headBase = pointsLeft ? tip + headPx : tip - headPx;
+      const UniquePen pen(CreatePen(PS_SOLID, ScaleForDpi(2, Dpi()), theme::kText));
+      const SelectScope selected(dc, pen.Get());
+      MoveToEx(dc, back, middle, nullptr);
+      LineTo(dc, tip, middle);
+      MoveToEx(dc, headBase, middle - headPx, nullptr);
+      LineTo(dc, tip, middle);
+      LineTo(dc, headBase, middle + headPx);
+    }
+    x += arrowPx;
+  }
+  return x;
+}
+
 int HoverLineControl::DrawLine(HDC dc, int left, const RECT& area, bool measureOnly) {
   if (!line_) return left;
   const SelectScope font(dc, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
   const int iconPx = ScaleForDpi(kIconDesignPx, Dpi());
   int x = left;
   for (const HoverSegment& segment : line_->segments) {
+    if (segment.style == HoverStyle::Direction) {
+      x = DrawDirection(dc, x, area, segment.text, measureOnly);
+      continue;
+    }
     if (segment.style == HoverStyle::OutcomeIcon) {
       if (!measureOnly && line_->outcome) {
         if (const HICON icon = outcomeIcons_[static_cast<int>(*line_->outcome)].Get()) {

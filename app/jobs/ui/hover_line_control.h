@@ -37,6 +37,8 @@ class HoverLineControl : public Control {
  private:
   // Draws the line from `left`; returns where it ends.
   int DrawLine(HDC dc, int left, const RECT& area, bool measureOnly);
+  // Draws the direction sign's arrows from `left`; returns where they end.
+  int DrawDirection(HDC dc, int left, const RECT& area, const std::wstring& sign, bool measureOnly) const;
   void ArmTimer(int delayMs);
   void Paint(HDC dc, const RECT& client);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/jobs/ui/bold_font.h"
+#include "common/ui/path_fit.h"
 #include "common/ui/theme.h"
 #include "common/win_handles.h"
 
@@ -93,17 +94,19 @@ void JobInfoPanel::LayoutText() {
 std::wstring JobInfoPanel::ShownValue(int row) {
   const std::wstring* values[kRowCount] = {&info_.name, &info_.definition, &info_.folder1, &info_.folder2,
                                            &info_.execution};
-  std::wstring shown = *values[row];
-  RECT box = ValueBox(row);
+  const RECT box = ValueBox(row);
+  // Folders lose their middle, the other texts their end.
+  if (row == 2 || row == 3) return FitPathToWidth(Handle(), *values[row], box.right - box.left);
+  // Room for the ellipsis that the drawing may write in.
+  std::wstring shown = *values[row] + std::wstring(4, L'\0');
   const HDC windowDc = GetDC(Handle());
   {
     // Measured by drawing off screen: the shortened text is what the drawing leaves in the buffer.
     const MemoryDc memory(windowDc);
     const SelectScope font(memory.Dc(), font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
-    shown.resize(shown.size() + 4);
-    // Folders lose their middle, the other texts their end.
-    const UINT ellipsis = (row == 2 || row == 3) ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS;
-    DrawTextW(memory.Dc(), shown.data(), -1, &box, DT_SINGLELINE | DT_NOPREFIX | DT_MODIFYSTRING | ellipsis);
+    RECT area = box;
+    DrawTextW(memory.Dc(), shown.data(), static_cast<int>(shown.size()) - 4, &area,
+              DT_SINGLELINE | DT_NOPREFIX | DT_MODIFYSTRING | DT_END_ELLIPSIS);
     shown.resize(wcslen(shown.c_str()));
   }
   ReleaseDC(Handle(), windowDc);

@@ -21,7 +21,6 @@ constexpr int kChevronDesignPx = 9;
 constexpr COLORREF kSelectedFill = RGB(0xCC, 0xE4, 0xF7);
 constexpr COLORREF kHoverFill = RGB(0xE9, 0xF3, 0xFB);
 constexpr COLORREF kGroupLine = RGB(0xC8, 0xD6, 0xE5);
-constexpr COLORREF kBorder = RGB(0xAB, 0xB3, 0xBD);
 
 void Fill(HDC dc, const RECT& area, COLORREF color) {
   const UniqueBrush brush(CreateSolidBrush(color));
@@ -64,7 +63,8 @@ JobListControl::~JobListControl() = default;
 
 bool JobListControl::Create(HWND parent) {
   if (!RegisterClassOnce({.name = kJobListClass, .style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW})) return false;
-  if (!CreateOwnControl(kJobListClass, WS_TABSTOP | WS_VSCROLL | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, parent)) {
+  if (!CreateOwnControl(kJobListClass, WS_TABSTOP | WS_VSCROLL | WS_BORDER | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                        parent)) {
     return false;
   }
   header_ = CreateWindowExW(0, WC_HEADERW, nullptr, WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_HORZ, 0, 0, 0, 0,
@@ -184,7 +184,7 @@ void JobListControl::UpdateScrollBar() {
   RECT client{};
   GetClientRect(Handle(), &client);
   const int page = std::max(0, static_cast<int>(client.bottom) - FirstRowTopPx());
-  SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL, 0, ContentHeightPx(),
+  SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, ContentHeightPx(),
                   static_cast<UINT>(page), 0, 0};
   SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
   ScrollTo(scrollPx_);
@@ -278,9 +278,6 @@ void JobListControl::Paint(HDC dc, const RECT& client) {
     }
     top += height;
   }
-  // A thin frame, as the other lists have.
-  const UniqueBrush border(CreateSolidBrush(kBorder));
-  FrameRect(dc, &client, border.Get());
 }
 
 void JobListControl::SetHover(std::optional<std::size_t> entry) {
