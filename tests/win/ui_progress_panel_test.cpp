@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/memory_language_files.h"
 #include "tests/support/run_screen_host_win.h"
 
 namespace mv::test {
@@ -131,6 +132,45 @@ TEST_F(ProgressPanelTest, TheEndOfARunRestoresTheTrayAndTheMainPage) {
   EXPECT_EQ(host_.pages.back(), RunPage::Main);
   EXPECT_EQ(host_.trayIcons.back(), TrayIconSet::Normal);
   EXPECT_EQ(host_.trayHints.back(), L"Mirrovantica");
+}
+
+class RunScreenTranslation : public ProgressPanelTest {};
+
+TEST_F(RunScreenTranslation, ALanguageReplacesFixedTextsAndComposesTheOthersAgain) {
+  MemoryLanguageFiles files;
+  files.files[L"english"] = {
+      {L"FormMain|FlatButtonProgressCancel_Caption", L"Cancel"},
+      {L"FormMain|LabelProgressJob_Caption", L"not a job"},
+      {L"FormMain|FlatButtonPreviewExecute_Caption", L"Execute"},
+      {L"FormMain|MenuPreviewCheck_Caption", L"Check"},
+      {L"FormRequest|FlatComboBoxRequest_Items[0]", L"Always ask"},
+  };
+  view_.SetPauseEnabled(true);
+  Panel().pause.Click();
+  strings_.Set(135, L"Resume");
+  strings_.Set(140, L"Standby");
+  strings_.Set(146, L"Create");
+
+  EXPECT_EQ(view_.Translate(files, L"english"), 4);
+  EXPECT_EQ(Panel().cancel.Text(), L"Cancel");
+  EXPECT_EQ(Panel().job.Text(), L"Fotos sichern");
+  EXPECT_EQ(view_.Preview().execute.Text(), L"Execute");
+  EXPECT_EQ(view_.Preview().menu.Find(L"MenuPreviewCheck")->caption, L"Check");
+  EXPECT_EQ(view_.Request().remember.ItemText(0), L"Always ask");
+  EXPECT_EQ(view_.Preview().tabs.TabText(0), L"Create (0)");
+  EXPECT_EQ(Panel().standby.Hint(), L"SB Standby");
+  EXPECT_EQ(Panel().pause.Text(), L"Resume");
+
+  Panel().pause.Click();
+  EXPECT_FALSE(state_.PauseSynchronisation);
+  EXPECT_EQ(Panel().pause.Text(), L"S134");
+
+  // A caption left in an earlier language does not turn the next click into
+  // a resume: the run state decides.
+  strings_.Set(134, L"Pause");
+  Panel().pause.Click();
+  EXPECT_TRUE(state_.PauseSynchronisation);
+  EXPECT_EQ(Panel().pause.Text(), L"Resume");
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ bool MainRunView::Create(HWND progressPage, HWND previewPage, HWND owner) {
   return progress_.Create(progressPage) && preview_.Create(previewPage) && request_.Create(owner);
 }
 
+int MainRunView::Translate(LanguageFiles& files, const std::wstring& language) {
+  const int replaced = progress_.Translate(files, language) + preview_.Translate(files, language) +
+                       request_.Translate(files, language);
+  progress_.RefreshPowerPanels();
+  progress_.RefreshPauseCaption();
+  preview_.RefreshTabCaptions();
+  return replaced;
+}
+
 void MainRunView::ProcessMessages() { ProcessPendingMessages(); }
 
 std::wstring MainRunView::FitPathToActionLabel(const std::wstring& path, int reserveWidthPx) {

@@ -31,6 +31,11 @@ class MainRunView final : public RunView {
   // The shell's "/cancel" and its quit question cancel a run as the cancel
   // button does.
   void CancelRun() { progress_.CancelRun(); }
+  // Replaces the panels' and the dialog's texts from `language`'s file and
+  // composes again the texts made of message texts (the tab captions, the
+  // power panels' hints), which the caller has loaded for that language.
+  // Returns the number of texts replaced from the file.
+  int Translate(LanguageFiles& files, const std::wstring& language);
 
   void ProcessMessages() override;
   bool IsMainWindowVisible() override { return host_.IsMainWindowVisible(); }

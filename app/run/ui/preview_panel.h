@@ -42,6 +42,9 @@ class PreviewPanel : public ChildForm {
   // first tab.
   void Clear();
 
+  // The tab captions with the counts of the shown lists, in the current
+  // language's message texts.
+  void RefreshTabCaptions();
   PreviewList ShownList() const;
   void SelectTab(PreviewList list);
   // The rows of a list as shown, and the selected ones.
@@ -105,7 +108,6 @@ class PreviewPanel : public ChildForm {
   // The selected entries of the shown list, each once, in list order.
   std::vector<std::size_t> SelectedEntries() const;
   void RedrawShownList();
-  void RefreshTabCaptions();
   // The entry a row shows (its own or its detail row's); nullptr when the
   // row or its entry no longer exists (the run emptied the lists).
   const PreviewEntry* EntryAt(PreviewList list, int row) const;

@@ -47,7 +47,7 @@ void ProgressPanel::Fill(const ProgressPanelSetup& setup) {
   transferRate.SetText(L"");
   actionRed_ = false;
   SetActionText(strings_.Str(22));
-  pause.SetText(strings_.Str(134));
+  RefreshPauseCaption();
   pause.SetEnabled(false);
   cancel.SetEnabled(true);
   RefreshPowerPanels();
@@ -68,11 +68,15 @@ void ProgressPanel::FitFolderLabels() {
 }
 
 void ProgressPanel::TogglePause() {
-  const bool pausing = pause.Text() == strings_.Str(134);
+  // The run state decides, not the caption, which a change of language may
+  // have left in the old language.
+  const bool pausing = !state_.PauseSynchronisation;
   state_.PauseSynchronisation = pausing;
   if (onTrayIcons) onTrayIcons(pausing ? TrayIconSet::Paused : TrayIconSet::Normal);
-  pause.SetText(strings_.Str(pausing ? 135 : 134));
+  RefreshPauseCaption();
 }
+
+void ProgressPanel::RefreshPauseCaption() { pause.SetText(strings_.Str(state_.PauseSynchronisation ? 135 : 134)); }
 
 void ProgressPanel::CancelRun() {
   actionRed_ = true;

@@ -24,16 +24,19 @@ class ProgressPanel : public ChildForm {
 
   // A new run: job, both folders shortened to fit, direction boxes, both bars
   // at 0, the action text Str22 in black (it stays red after a cancel until
-  // then), the pause button captioned Str134
-  // and disabled, the cancel button enabled, the power panels as the run
-  // state selects.
+  // then), the pause button captioned for the run state (Str134 when not
+  // paused) and disabled, the cancel button enabled, the power panels as the
+  // run state selects.
   void Fill(const ProgressPanelSetup& setup);
   void SetActionText(const std::wstring& text);
   // The path shortened to the first folder label's width less `reservePx`.
   std::wstring FitPathToFolderLabel(const std::wstring& path, int reservePx);
 
-  // The pause button: pauses when its caption is Str134, else resumes.
+  // The pause button: pauses a running run (caption Str135 "Fortsetzen"),
+  // resumes a paused one (caption Str134 "Unterbrechen").
   void TogglePause();
+  // The pause caption as the run state and the current language say.
+  void RefreshPauseCaption();
   // The cancel button, the shell's "/cancel" and its quit question: the
   // action label turns red with Str226; the run is cancelled, its actions
   // too, and both buttons are disabled.
