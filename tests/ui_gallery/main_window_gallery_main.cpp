@@ -1,5 +1,6 @@
-// Shows the main window with its tray menu and job submenu open, so that a
-// person can look at them (scripts/screenshots takes the picture).
+// Shows the main program's window with its job list and the tray menu open
+// with its job submenu, so that a person can look at them (scripts/screenshots
+// takes the picture). The jobs live in an in-memory registry.
 //
 // main_window_gallery.exe [seconds]: with a number of seconds the program
 // ends itself after that time. Once the menu is open it prints
@@ -10,17 +11,48 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "app/jobs/job_name.h"
+#include "app/jobs/job_values.h"
 #include "app/shell/shell_opener_win.h"
-#include "app/shell/ui/main_window_win.h"
-#include "common/registry_win.h"
+#include "app/shell/ui/main_program_win.h"
+#include "common/clock_win.h"
+#include "common/language_files_win.h"
+#include "common/program_folder_win.h"
+#include "common/reg_values.h"
+#include "tests/support/memory_registry.h"
 
 namespace mv {
 namespace {
 
-constexpr UINT kOpenMenuTimer = 1;
-constexpr UINT kReadyTimer = 2;
-constexpr UINT kEndTimer = 3;
+constexpr UINT_PTR kOpenMenuTimer = 1;
+constexpr UINT_PTR kReadyTimer = 2;
+constexpr UINT_PTR kEndTimer = 3;
 constexpr UINT kTrayMessage = WM_APP + 1;
+
+struct SampleJob {
+  const wchar_t* name;
+  const wchar_t* group;
+  const wchar_t* dir1;
+  const wchar_t* dir2;
+};
+
+constexpr SampleJob kJobs[] = {
+    {L"Dokumente", L"Arbeit", L"C:\\Users\\Anna\\Documents", L"\\\\server\\sicherung\\Dokumente"},
+    {L"Buchhaltung", L"Arbeit", L"D:\\Buchhaltung", L"\\\\server\\finanzen\\Buchhaltung"},
+    {L"Fotos sichern", L"Privat", L"C:\\Users\\Anna\\Pictures", L"E:\\Fotos"},
+};
+
+void FillStore(Registry& reg) {
+  for (const SampleJob& sample : kJobs) {
+    const RegValues job(reg, JobKeyPath(*JobName::Make(sample.name)));
+    job.SetText(jv::Name, sample.name);
+    job.SetText(jv::Group, sample.group);
+    job.SetText(jv::Dir1, sample.dir1);
+    job.SetText(jv::Dir2, sample.dir2);
+    job.SetBool(jv::DirDown, true);
+    job.SetBool(jv::DirUp, false);
+  }
+}
 
 void PressKey(WORD virtualKey) {
   INPUT keys[2]{};
@@ -28,13 +60,6 @@ void PressKey(WORD virtualKey) {
   keys[0].ki.wVk = keys[1].ki.wVk = virtualKey;
   keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(2, keys, sizeof(INPUT));
-}
-
-void PrintReady(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  std::printf("ready %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
-  std::fflush(stdout);
 }
 
 HWND g_main = nullptr;
@@ -48,16 +73,20 @@ void CALLBACK OnTimer(HWND tray, UINT, UINT_PTR id, DWORD) {
       GetWindowRect(g_main, &r);
       SetCursorPos(r.right - 330, r.bottom - 260);
       SetTimer(tray, kReadyTimer, 500, &OnTimer);
-      // Right click on the icon, as the notification area reports it.
+      // A right click on the icon, as the notification area reports it.
       PostMessageW(tray, kTrayMessage, 0, MAKELPARAM(WM_CONTEXTMENU, 1));
       break;
     }
-    case kReadyTimer:
+    case kReadyTimer: {
       // Down to "&Durchführen" and open its submenu.
       for (WORD key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}) PressKey(key);
       Sleep(300);
-      PrintReady(g_main);
+      RECT r{};
+      GetWindowRect(g_main, &r);
+      std::printf("ready %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+      std::fflush(stdout);
       break;
+    }
     case kEndTimer:
       EndMenu();
       PostQuitMessage(0);
@@ -69,22 +98,27 @@ void CALLBACK OnTimer(HWND tray, UINT, UINT_PTR id, DWORD) {
 }  // namespace mv
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  mv::Win32Registry registry;
-  mv::RunState runState;
-  mv::TProgramOptions options;
-  mv::LangStrings strings;
+  mv::test::MemoryRegistry registry;
+  mv::FillStore(registry);
+  mv::Win32Clock clock;
+  // The gallery lies in the tests folder beside the program folder "bin".
+  const std::wstring programFolder = mv::ProgramFolder() + L"..\\bin\\";
+  mv::ProfileLanguageFiles languageFiles(programFolder);
   mv::ShellExecuteOpener shell;
-  mv::MainWindowHooks hooks;
-  hooks.jobsInListOrder = [] { return std::vector<std::wstring>{L"Dokumente", L"Fotos sichern", L"USB-Stick"}; };
-  mv::MainWindow window({registry, runState, options, strings, shell, L""}, std::move(hooks));
-  if (!window.Create()) return 1;
-  window.SetVersionText(L"Version 1.0.0");
-  window.ShowMainWindow();
-  UpdateWindow(window.Handle());
-  mv::g_main = window.Handle();
-  SetTimer(window.Tray().Handle(), mv::kOpenMenuTimer, 300, &mv::OnTimer);
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  mv::MainProgram program(registry, clock, languageFiles, shell,
+                          {.commandLine = L"main_window_gallery.exe /visible",
+                           .programFolder = programFolder,
+                           .appDataDir = std::wstring(temp) + L"mv-gallery\\",
+                           .systemPrimaryLangId = 0x07});
+  if (!program.Create() || !program.CompleteStartup()) return 1;
+  UpdateWindow(program.Window().Handle());
+  mv::g_main = program.Window().Handle();
+  const HWND tray = program.Window().Tray().Handle();
+  SetTimer(tray, mv::kOpenMenuTimer, 500, &mv::OnTimer);
   const long seconds = std::wcstol(commandLine, nullptr, 10);
-  if (seconds > 0) SetTimer(window.Tray().Handle(), mv::kEndTimer, static_cast<UINT>(seconds * 1000), &mv::OnTimer);
+  if (seconds > 0) SetTimer(tray, mv::kEndTimer, static_cast<UINT>(seconds * 1000), &mv::OnTimer);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);
