@@ -36,30 +36,21 @@ void ClickLabel::SetFont(HFONT font) {
   }
 }
 
-void ClickLabel::Paint(HDC dc, const RECT& area) const {
+void ClickLabel::Paint(HDC dc, const RECT& client) {
   const UniqueBrush fill(CreateSolidBrush(look_.fill));
-  FillRect(dc, &area, fill.Get());
+  FillRect(dc, &client, fill.Get());
   const HFONT font = look_.underline && underlined_ ? underlined_.Get() : font_;
   const SelectScope selected(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, IsEnabled() ? look_.text : theme::kDisabledText);
   const std::wstring text = Text();
-  RECT box = area;
+  RECT box = client;
   const UINT align = look_.centred ? DT_CENTER | DT_VCENTER : DT_LEFT | DT_TOP;
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, align | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 LRESULT ClickLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: {
-      PaintScope paint(Handle());
-      RECT client{};
-      GetClientRect(Handle(), &client);
-      Paint(paint.Dc(), client);
-      return 0;
-    }
-    case WM_ERASEBKGND:
-      return 1;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       pressed_ = true;
@@ -87,13 +78,8 @@ LRESULT ClickLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
       InvalidateRect(Handle(), nullptr, FALSE);
       return 0;
-    case WM_SETTEXT: {
-      const LRESULT result = Control::OnMessage(message, wParam, lParam);
-      InvalidateRect(Handle(), nullptr, FALSE);
-      return result;
-    }
   }
-  return Control::OnMessage(message, wParam, lParam);
+  return PaintedControl::OnMessage(message, wParam, lParam);
 }
 
 }  // namespace mv

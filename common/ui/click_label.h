@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "common/ui/control.h"
+#include "common/ui/painted_control.h"
 #include "common/ui/gdi.h"
 #include "common/ui/theme.h"
 
@@ -19,9 +19,10 @@ struct ClickLabelLook {
   bool operator==(const ClickLabelLook&) const = default;
 };
 
-class ClickLabel : public Control {
+class ClickLabel : public PaintedControl {
  public:
-  ClickLabel(Form& form, ControlSpec setup, ClickLabelLook look) : Control(form, std::move(setup)), look_(look) {}
+  ClickLabel(Form& form, ControlSpec setup, ClickLabelLook look)
+      : PaintedControl(form, std::move(setup)), look_(look) {}
   bool Create(HWND parent) override;
 
   const ClickLabelLook& Look() const { return look_; }
@@ -31,10 +32,10 @@ class ClickLabel : public Control {
   std::function<void()> onClick;
 
  protected:
+  void Paint(HDC dc, const RECT& client) override;
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void Paint(HDC dc, const RECT& area) const;
   void SetFont(HFONT font);
 
   ClickLabelLook look_;

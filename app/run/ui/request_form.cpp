@@ -4,7 +4,6 @@
 #include "common/run_program_win.h"
 #include "common/ui/gdi.h"
 #include "common/ui/path_fit.h"
-#include "common/ui/theme.h"
 
 namespace mv {
 
@@ -12,6 +11,8 @@ namespace {
 
 constexpr PixelSize kDesignSize{450, 420};
 constexpr COLORREF kPathColor = RGB(0, 0, 255);
+// The thin frame of our dialogs, which have no border of their own.
+constexpr COLORREF kFrameColor = RGB(0xAB, 0xB3, 0xBD);
 
 void OpenFolderIfExists(const std::wstring& folder) {
   const DWORD attributes = GetFileAttributesW(folder.c_str());
@@ -115,13 +116,14 @@ void RequestForm::Close() {
 
 void RequestForm::PaintBackground(HDC dc, const RECT& client) {
   BorderlessForm::PaintBackground(dc, client);
-  const UniqueBrush frame(CreateSolidBrush(theme::kAccent));
+  const UniqueBrush frame(CreateSolidBrush(kFrameColor));
   FrameRect(dc, &client, frame.Get());
 }
 
 LRESULT RequestForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  // Closing the window by other means is the same as "OK".
-  if (message == WM_CLOSE) {
+  // Enter (as the dialog keys send it) and closing the window by other means
+  // are the same as "OK".
+  if (message == WM_CLOSE || (message == WM_COMMAND && lParam == 0 && LOWORD(wParam) == IDOK)) {
     Close();
     return 0;
   }
