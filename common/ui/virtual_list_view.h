@@ -4,7 +4,8 @@
 // hundred thousand rows fill at once and scroll without delay. The program
 // keeps the check states; a click on a row's check box (or Space on the
 // focused row) is reported, and the program redraws the row after changing
-// its state.
+// its state. ListView's functions that add rows or set their texts and check
+// boxes do not apply here; reading texts and selections does.
 
 #include <functional>
 #include <optional>
