@@ -65,6 +65,7 @@ bool BothFoldersThere(ActiveRun& run) {
 bool PreviewAndExecute(ActiveRun& run) {
   RunState& state = run.State();
   state.PreviewClicked = PreviewAnswer::Waiting;
+  run.deps.view.SetTrayIcons(TrayIconSet::Paused);
   run.deps.view.ShowPreview(run.preview);
   while (state.PreviewClicked == PreviewAnswer::Waiting && !state.CancelSynchronisation) {
     run.pump.PumpedSleep(kWaitRoundMs);
@@ -73,7 +74,6 @@ bool PreviewAndExecute(ActiveRun& run) {
     state.CancelSynchronisation = true;
     return false;
   }
-  run.deps.view.ShowProgressInsteadOfPreview();
   ExecutePreview(*run.context);
   return true;
 }
