@@ -163,6 +163,7 @@ TEST_F(JobListPageTest, TheInformationPanelShowsTheJobAndItsSummary) {
   WriteFileBytes(folder + L"\\Fotos.txt", "Synchronisation abgeschlossen\r\nKopiervorg\xE4nge: 3\r\n");
   JobListPage page({reg_, storeHooks_, strings_, clock_, run_, programHost_, folder + L"\\", {}});
   ASSERT_TRUE(page.Create(host_.Handle()));
+  page.Show();
   page.Reload();
   page.Model().SelectOnly(*page.Model().Find(L"Fotos"));
   page.Commands().ShowInformation();
