@@ -135,21 +135,21 @@ std::vector<UserEdit> EditGenerator::Next(const PairSnapshot& current, int count
     TreeSnapshot& tree = model.Of(side);
     const std::uint32_t roll = random_.Below(100);
     std::vector<UserEdit> step;
-    if (roll < 35) {
+    if (roll < 30) {
       step.push_back(WriteNew(model));
-    } else if (roll < 60) {
+    } else if (roll < 50) {
       step.push_back(WriteExisting(model, side));
-    } else if (roll < 70) {
+    } else if (roll < 68) {
       // The same file written on both sides before the next run.
       UserEdit first = WriteExisting(model, side);
       UserEdit second = first;
       second.side = Other(side);
       second.version = NewVersion();
       step = {first, second};
-    } else if (roll < 85) {
+    } else if (roll < 83) {
       const std::wstring* path = PickKey(tree.files, random_);
       if (path) step.push_back({EditKind::EraseFile, side, *path, {}});
-    } else if (roll < 92) {
+    } else if (roll < 91) {
       std::wstring folder = kFolders[1 + random_.Below(std::size(kFolders) - 1)];
       step.push_back({EditKind::MakeFolder, side, folder, {}});
     } else {
