@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdio>
+
 #include "app/fs/file_time_win.h"
 #include "bench/bench_report.h"
 #include "common/win_handles.h"
@@ -29,6 +31,13 @@ void ListTree(const std::wstring& root, const std::wstring& relative, Tree& tree
     tree.folders.push_back(sub);
     ListTree(root, sub, tree);
   }
+}
+
+bool ListDataTree(const std::wstring& root, Tree& tree) {
+  ListTree(root, L"", tree);
+  if (!tree.files.empty()) return true;
+  std::fwprintf(stderr, L"no files in %ls\n", root.c_str());
+  return false;
 }
 
 void RemoveFolder(const std::wstring& folder) {

@@ -18,6 +18,10 @@ struct Tree {
 // Lists the tree below `root` (with trailing backslash) from `relative` on.
 void ListTree(const std::wstring& root, const std::wstring& relative, Tree& tree);
 
+// Lists a data tree of bench/run (`root` ends in a backslash); false, said
+// on stderr, when it holds no files.
+bool ListDataTree(const std::wstring& root, Tree& tree);
+
 // Removes the folder with everything in it; a missing folder is fine.
 void RemoveFolder(const std::wstring& folder);
 

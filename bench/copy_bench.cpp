@@ -92,11 +92,7 @@ double TimeBigCopy(const std::wstring& from, const std::wstring& to, CopyOne cop
 int TreeBench(const std::wstring& data) {
   const std::wstring root = data + L"tree-100k-a\\";
   Tree tree;
-  ListTree(root, L"", tree);
-  if (tree.files.empty()) {
-    std::fprintf(stderr, "no tree-100k-a in the data folder\n");
-    return 2;
-  }
+  if (!ListDataTree(root, tree)) return 2;
   const std::wstring target = data + L"copy-bench-tree\\";
   CopyRig rig(1024);
   auto plain = [&](const std::wstring& from, const std::wstring& to) { return rig.Copy(from, to, false, kHashCrc32); };
