@@ -1,6 +1,7 @@
 #include "app/jobs/ui/hover_line_control.h"
 
 #include "app/jobs/ui/bold_font.h"
+#include "app/jobs/ui/buffered_paint.h"
 #include "common/ui/theme.h"
 #include "res/icon_ids.h"
 
@@ -131,17 +132,9 @@ void HoverLineControl::Paint(HDC dc, const RECT& client) {
 
 LRESULT HoverLineControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: {
-      PaintScope paint(Handle());
-      RECT client{};
-      GetClientRect(Handle(), &client);
-      const MemoryDc memory(paint.Dc());
-      const UniqueBitmap bitmap(CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
-      const SelectScope selected(memory.Dc(), bitmap.Get());
-      Paint(memory.Dc(), client);
-      BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.Dc(), 0, 0, SRCCOPY);
+    case WM_PAINT:
+      PaintOffScreen(Handle(), [this](HDC dc, const RECT& client) { Paint(dc, client); });
       return 0;
-    }
     case WM_ERASEBKGND:
       return 1;
     case WM_TIMER:

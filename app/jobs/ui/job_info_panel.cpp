@@ -163,15 +163,6 @@ void JobInfoPanel::Paint(HDC dc, const RECT& client) {
 
 LRESULT JobInfoPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: {
-      PaintScope paint(Handle());
-      RECT client{};
-      GetClientRect(Handle(), &client);
-      Paint(paint.Dc(), client);
-      return 0;
-    }
-    case WM_ERASEBKGND:
-      return 1;
     case WM_SIZE:
       LayoutText();
       InvalidateRect(Handle(), nullptr, FALSE);
@@ -200,13 +191,8 @@ LRESULT JobInfoPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     }
-    case WM_SETTEXT: {
-      const LRESULT result = Control::OnMessage(message, wParam, lParam);
-      InvalidateRect(Handle(), nullptr, FALSE);
-      return result;
-    }
   }
-  return Control::OnMessage(message, wParam, lParam);
+  return PaintedControl::OnMessage(message, wParam, lParam);
 }
 
 }  // namespace mv

@@ -12,14 +12,14 @@
 #include <string>
 
 #include "app/jobs/job_list_commands.h"
-#include "common/ui/control.h"
+#include "common/ui/painted_control.h"
 #include "common/ui/gdi.h"
 
 namespace mv {
 
-class JobInfoPanel : public Control {
+class JobInfoPanel : public PaintedControl {
  public:
-  using Control::Control;
+  using PaintedControl::PaintedControl;
   ~JobInfoPanel() override;
   bool Create(HWND parent) override;
 
@@ -39,11 +39,11 @@ class JobInfoPanel : public Control {
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void CollectListTexts(std::vector<WindowText>& texts) override;
+  void Paint(HDC dc, const RECT& client) override;
 
  private:
   RECT CloseBox() const;
   RECT ValueBox(int row) const;
-  void Paint(HDC dc, const RECT& client);
   void LayoutText();
 
   JobInfo info_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/jobs/ui/bold_font.h"
+#include "app/jobs/ui/buffered_paint.h"
 #include "common/ui/theme.h"
 #include "res/icon_ids.h"
 
@@ -389,17 +390,9 @@ void JobListControl::OnKey(WPARAM key) {
 
 LRESULT JobListControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT: {
-      PaintScope paint(Handle());
-      RECT client{};
-      GetClientRect(Handle(), &client);
-      const MemoryDc memory(paint.Dc());
-      const UniqueBitmap bitmap(CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
-      const SelectScope selected(memory.Dc(), bitmap.Get());
-      Paint(memory.Dc(), client);
-      BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, memory.Dc(), 0, 0, SRCCOPY);
+    case WM_PAINT:
+      PaintOffScreen(Handle(), [this](HDC dc, const RECT& client) { Paint(dc, client); });
       return 0;
-    }
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:
