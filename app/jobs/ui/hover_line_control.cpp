@@ -3,7 +3,6 @@
 #include "app/jobs/ui/bold_font.h"
 #include "app/jobs/ui/buffered_paint.h"
 #include "common/ui/theme.h"
-#include "res/icon_ids.h"
 
 namespace mv {
 
@@ -24,14 +23,7 @@ bool HoverLineControl::Create(HWND parent) {
   return CreateOwnControl(kHoverLineClass, 0, parent);
 }
 
-void HoverLineControl::OnDpiChanged(int dpi) {
-  const int iconPx = ScaleForDpi(kIconDesignPx, dpi);
-  const int ids[] = {MV_ICON_RESULT_SUCCESS, MV_ICON_RESULT_WARNINGS, MV_ICON_RESULT_CANCELLED};
-  for (int i = 0; i < 3; ++i) {
-    outcomeIcons_[i].Reset(static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ids[i]), IMAGE_ICON, iconPx, iconPx, LR_DEFAULTCOLOR)));
-  }
-}
+void HoverLineControl::OnDpiChanged(int dpi) { outcomeIcons_.Load(ScaleForDpi(kIconDesignPx, dpi)); }
 
 void HoverLineControl::ArmTimer(int delayMs) {
   KillTimer(Handle(), kScrollTimer);
@@ -101,7 +93,7 @@ int HoverLineControl::DrawLine(HDC dc, int left, const RECT& area, bool measureO
     }
     if (segment.style == HoverStyle::OutcomeIcon) {
       if (!measureOnly && line_->outcome) {
-        if (const HICON icon = outcomeIcons_[static_cast<int>(*line_->outcome)].Get()) {
+        if (const HICON icon = outcomeIcons_.Of(*line_->outcome)) {
           DrawIconEx(dc, x, (area.top + area.bottom - iconPx) / 2, icon, iconPx, iconPx, 0, nullptr, DI_NORMAL);
         }
       }

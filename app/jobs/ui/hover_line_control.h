@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/jobs/job_hover_line.h"
+#include "app/jobs/ui/job_icons.h"
 #include "common/ui/control.h"
 #include "common/ui/gdi.h"
 
@@ -46,7 +47,7 @@ class HoverLineControl : public Control {
   HoverScroll scroll_;
   HFONT font_ = nullptr;  // the form's
   UniqueFont boldFont_;
-  UniqueIcon outcomeIcons_[3];
+  OutcomeIcons outcomeIcons_;
 };
 
 }  // namespace mv

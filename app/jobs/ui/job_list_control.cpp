@@ -6,6 +6,7 @@
 
 #include "app/jobs/ui/bold_font.h"
 #include "app/jobs/ui/buffered_paint.h"
+#include "app/jobs/ui/job_icons.h"
 #include "common/ui/theme.h"
 #include "res/icon_ids.h"
 
@@ -53,11 +54,6 @@ void DrawChevron(HDC dc, int left, int centerY, int sizePx, bool collapsed) {
   Polygon(dc, points, 3);
 }
 
-HICON LoadIconSized(int id, int sizePx) {
-  return static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, sizePx, sizePx, LR_DEFAULTCOLOR));
-}
-
 }  // namespace
 
 JobListControl::~JobListControl() = default;
@@ -88,10 +84,9 @@ void JobListControl::OnDpiChanged(int dpi) {
     SetColumnWidth(column, ScaleForDpi(columnDesignWidths_[column], dpi));
   }
   const int iconPx = ScaleForDpi(kIconDesignPx, dpi);
-  const int outcomeIds[] = {MV_ICON_RESULT_SUCCESS, MV_ICON_RESULT_WARNINGS, MV_ICON_RESULT_CANCELLED};
-  for (int i = 0; i < 3; ++i) outcomeIcons_[i].Reset(LoadIconSized(outcomeIds[i], iconPx));
-  jobIcons_[0].Reset(LoadIconSized(MV_ICON_JOB_ONE_WAY, iconPx));
-  jobIcons_[1].Reset(LoadIconSized(MV_ICON_JOB_TWO_WAY, iconPx));
+  outcomeIcons_.Load(iconPx);
+  jobIcons_[0] = LoadProgramIcon(MV_ICON_JOB_ONE_WAY, iconPx);
+  jobIcons_[1] = LoadProgramIcon(MV_ICON_JOB_TWO_WAY, iconPx);
   LayoutHeader();
   Refresh();
 }
@@ -210,8 +205,6 @@ void JobListControl::EnsureVisible(std::size_t rowIndex) {
   if (bottom > client.bottom) ScrollTo(scrollPx_ + (bottom - client.bottom));
 }
 
-HICON JobListControl::OutcomeIcon(RunOutcome outcome) const { return outcomeIcons_[static_cast<int>(outcome)].Get(); }
-
 void JobListControl::PaintGroup(HDC dc, const RECT& row, const JobListGroup& group) const {
   const int padding = ScaleForDpi(kCellPaddingDesignPx, Dpi());
   const int chevron = ScaleForDpi(kChevronDesignPx, Dpi());
@@ -251,7 +244,7 @@ void JobListControl::PaintEntry(HDC dc, const RECT& row, const JobListEntry& ent
       DrawCellText(dc, entry.status, cell, theme::kText);
     } else {
       if (entry.outcome) {
-        if (const HICON icon = OutcomeIcon(*entry.outcome)) {
+        if (const HICON icon = outcomeIcons_.Of(*entry.outcome)) {
           DrawIconEx(dc, cell.left, iconTop, icon, iconPx, iconPx, 0, nullptr, DI_NORMAL);
         }
       }

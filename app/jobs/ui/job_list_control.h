@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/jobs/job_list_model.h"
+#include "app/jobs/ui/job_icons.h"
 #include "common/ui/control.h"
 #include "common/ui/gdi.h"
 
@@ -77,7 +78,6 @@ class JobListControl : public Control {
   void MoveFocus(int delta);
   void EnsureVisible(std::size_t rowIndex);
   void MakeFonts();
-  HICON OutcomeIcon(RunOutcome outcome) const;
 
   JobListModel& model_;
   std::vector<JobListRow> rows_;
@@ -91,7 +91,7 @@ class JobListControl : public Control {
   bool trackingLeave_ = false;
   HFONT font_ = nullptr;  // the form's
   UniqueFont boldFont_;
-  UniqueIcon outcomeIcons_[3];
+  OutcomeIcons outcomeIcons_;
   UniqueIcon jobIcons_[2];
 };
 

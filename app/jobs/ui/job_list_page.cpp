@@ -1,6 +1,7 @@
 #include "app/jobs/ui/job_list_page.h"
 
 #include "app/jobs/job_hover_line.h"
+#include "app/jobs/ui/job_icons.h"
 #include "res/icon_ids.h"
 
 namespace mv {
@@ -98,8 +99,7 @@ void JobListPage::LoadTileIcons() {
   const int ids[] = {MV_ICON_JOB_ONE_WAY, MV_ICON_JOB_TWO_WAY, MV_ICON_RESULT_CANCELLED, MV_ICON_PROGRAM};
   FlatButton* tiles[] = {&tileNew, &tileEdit, &tileDelete, &tileStart};
   for (std::size_t i = 0; i < std::size(tiles); ++i) {
-    tileIcons_[i].Reset(static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ids[i]), IMAGE_ICON, sizePx, sizePx, LR_DEFAULTCOLOR)));
+    tileIcons_[i] = LoadProgramIcon(ids[i], sizePx);
     tiles[i]->SetIcon(tileIcons_[i].Get());
   }
 }
