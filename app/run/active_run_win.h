@@ -44,6 +44,9 @@ struct ActiveRun {
   // The actions after the run take place unless it was cancelled, or when the
   // job asks for them even then ("ExecuteActions").
   bool ActionsWanted() const { return !Cancelled() || settings.executeActions; }
+  // Writes to the job key would create it: a job deleted meanwhile (or never
+  // there) must not come back as a key of stray values.
+  bool JobStillThere() const { return deps.registry.KeyExists(jobKey.Path()); }
   // The two-way state: the context's once it exists, else the loaded one.
   std::optional<TwoWayState>& TwoWay() { return context ? context->twoWay : twoWay; }
 };

@@ -93,8 +93,9 @@ void SynchroniseFolders(ActiveRun& run) {
     if (!BothFoldersThere(run)) return;
     run.deps.view.SetActionText(run.Strings().Str(kRemovingSurplusText));
     RunFolderDeletionPhase(context);
+    if (run.Cancelled()) return;
   }
-  if (run.settings.preview && !PreviewAndExecute(run)) return;
+  if (run.settings.preview && (!PreviewAndExecute(run) || run.Cancelled())) return;
   if (context.twoWay) PruneTwoWayState(context);
   if (!run.Cancelled() && run.settings.folderAttributes) RunAttributePhase(context);
 }

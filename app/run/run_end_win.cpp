@@ -64,7 +64,10 @@ void WriteReport(ActiveRun& run, const RunReportFacts& facts) {
                                            ProgramWait::NoWait, [&run] { run.pump.PumpNow(); }) != -1;
           },
       .showWarning = [&run](int messageNumber) { run.deps.view.ShowWarning(run.Strings().Str(messageNumber)); },
-      .storeLastReport = [&run](const std::wstring& path) { run.jobKey.SetText(jv::LastReport, path); },
+      .storeLastReport =
+          [&run](const std::wstring& path) {
+            if (run.JobStillThere()) run.jobKey.SetText(jv::LastReport, path);
+          },
   };
   const ReportStepInput input{facts, deps.version, run.settings.reportDisplay, deps.appDataDir};
   WriteRunReport(input, deps.options, deps.strings, deps.numbers, run.pump, callbacks);
@@ -134,11 +137,11 @@ void EndRun(ActiveRun& run) {
   if (state.CancelSynchronisation) state.RecordWarning(run.Strings().Str(kCancelledText));
   const RunReportFacts facts = FactsOf(run, endTickMs, run.deps.clock.Now());
   WriteReport(run, facts);
-  WriteOutcome(run);
+  if (run.JobStillThere()) WriteOutcome(run);
   run.log.WriteEntry(LogEndEntry(facts, run.deps.clock.Now(), run.dateTimePattern, run.Strings(), run.deps.numbers));
   if (run.ActionsWanted()) run.deps.hooks.RunAfterActions(run.job, state);
   run.deps.hooks.StartFolderWatchers(run.job, kWatcherStartPauseMs);
-  StartRestingTime(run);
+  if (run.JobStillThere()) StartRestingTime(run);
   ReturnToRest(run);
   FinishBatch(run);
 }

@@ -181,6 +181,8 @@ TEST_F(RunDriverTest, ARunThatCannotStartRecordsWhyAndEndsCancelled) {
          t.Job().Delete(jv::Dir2);
        },
        [](RunDriverTest&) { return std::vector<std::wstring>{L"S151", L"S39"}; }},
+      {"job key missing", [](RunDriverTest& t) { t.registry_.DeleteTree(t.Job().Path()); },
+       [](RunDriverTest&) { return std::vector<std::wstring>{L"S151", L"S39"}; }},
       {"Dir2 empty", [](RunDriverTest& t) { t.Job().SetText(jv::Dir2, L""); },
        [](RunDriverTest&) { return std::vector<std::wstring>{L"S152", L"S39"}; }},
       {"neither direction", [](RunDriverTest& t) { t.Job().SetBool(jv::DirDown, false); },
@@ -211,7 +213,9 @@ TEST_F(RunDriverTest, ARunThatCannotStartRecordsWhyAndEndsCancelled) {
     hooks_ = RecordingRunHooks();
     Run();
     EXPECT_EQ(Warnings(), c.warnings(*this));
-    EXPECT_EQ(Result(), 2);
+    const bool jobKept = std::string(c.name) != "job key missing";
+    EXPECT_EQ(registry_.KeyExists(Job().Path()), jobKept) << "the end of the run does not create the job";
+    EXPECT_EQ(Result(), jobKept ? std::optional(2) : std::nullopt);
     EXPECT_TRUE(state_.CancelSynchronisation);
     EXPECT_FALSE(PathExists(folder2_ + L"a.txt"));
     // The folders are looked at after the before-actions.
