@@ -9,11 +9,16 @@ namespace {
 
 constexpr std::wstring_view kExtension = L".ini";
 
-// The lower case of the letters RegistryUpper upper-cases.
+// The lower-case partner of an upper-case letter, for the letters that
+// RegistryUpper knows: their partners lie 32 (ASCII, Latin-1, Greek, most
+// Cyrillic), 1 (Latin Extended-A) or 80 (Cyrillic Ѐ..Џ) code points above.
+// A character that is no upper-case letter stays as it is.
 wchar_t LowerLetter(wchar_t c) {
-  if (RegistryUpper(c) != c) return c;
-  for (wchar_t lower : {static_cast<wchar_t>(c + 32), static_cast<wchar_t>(c + 1), static_cast<wchar_t>(c + 80)})
-    if (lower != c && RegistryUpper(lower) == c) return lower;
+  if (RegistryUpper(c) != c) return c;  // already lower case
+  for (int distance : {32, 1, 80}) {
+    const auto lower = static_cast<wchar_t>(c + distance);
+    if (RegistryUpper(lower) == c) return lower;
+  }
   return c;
 }
 
