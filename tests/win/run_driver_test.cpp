@@ -519,6 +519,17 @@ TEST_F(RunDriverTest, APersistentNetworkFailureDuringTheScanCancelsTheRun) {
   EXPECT_EQ(Result(), 2);
 }
 
+TEST_F(RunDriverTest, AFolderGoneAfterTheScanCancelsTheRun) {
+  FakeScanFileSystem fake;
+  fake.folders[folder1_] = {FakeItem{L"a.txt"}};
+  fake.folders[folder2_] = {};
+  fake.beforeNext = [this](const std::wstring&, std::size_t) { RemoveDirectoryW(folder2_.c_str()); };
+  scan_ = &fake;
+  Run();
+  EXPECT_EQ(Warnings(), (std::vector<std::wstring>{L"S128" + folder2_ + L"S24", L"S39"}));
+  EXPECT_EQ(Result(), 2);
+}
+
 TEST_F(RunDriverTest, AShadowCopyLeftOpenIsClosedAndReleased) {
   options_.VSSEnabled = true;
   const RegValues program(registry_, kProgramKey);
