@@ -39,6 +39,9 @@ struct RunDriverDeps {
   NumberFormat& numbers;
   const TProgramOptions& options;
   ScanFileSystem& scanFileSystem;
+  // Asked for snapshots by the copies. With the option "VSSEnabled" the run
+  // itself closes a snapshot an earlier run left open and releases its own at
+  // the end, talking to "shadowhost64.exe" in programDir through the registry.
   ShadowCopyConnector& shadowCopy;
   ProgramStarter& programs;
   LogFile& logFile;
