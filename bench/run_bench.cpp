@@ -1,12 +1,13 @@
 // Whole runs of a job against bare system work on the same data: the first
-// one-way mirror of the 100,000-file tree into an empty folder against a bare
-// CopyFileW loop, with verification off and with CRC-32 verification, and
-// then a run that finds nothing to do over the tree and its mirror against a
-// bare walk of both trees.
+// one-way mirror of a tree into an empty folder against a bare CopyFileW
+// loop, with verification off and with CRC-32 verification, and a run that
+// finds nothing to do over two copies of the 100,000-file tree against a bare
+// walk of both trees. The mirrors take the 10,000-file tree: 100,000 copies
+// take some twenty minutes a round under Wine.
 //
-// usage: run_bench <data folder>, where bench/run generated tree-100k-a. The
-// mirror and the run's own data folder go below the data folder and are
-// removed at the end.
+// usage: run_bench <data folder>, where bench/run generated tree-10k,
+// tree-100k-a and tree-100k-b. The mirror and the run's own data folder go
+// below the data folder and are removed at the end.
 
 #include <windows.h>
 
@@ -95,13 +96,14 @@ std::wstring WithoutBackslash(std::wstring folder) {
   return folder;
 }
 
-int Run(const std::wstring& data) {
-  const std::wstring root = data + L"tree-100k-a\\";
+std::string Files(std::uint64_t count) { return std::to_string(count) + " files"; }
+
+// The first mirror of tree-10k against a CopyFileW loop of the same tree.
+bool MirrorBench(const std::wstring& data, RunRig& rig) {
+  const std::wstring root = data + L"tree-10k\\";
   Tree tree;
-  if (!ListDataTree(root, tree)) return 2;
+  if (!ListDataTree(root, tree)) return false;
   const std::wstring mirror = data + L"run-bench-mirror\\";
-  RunRig rig(data);
-  // A first mirror starts from an empty target folder.
   auto firstMirrorMs = [&](bool verification) {
     RemoveFolder(mirror);
     CreateDirectoryW(mirror.c_str(), nullptr);
@@ -109,36 +111,52 @@ int Run(const std::wstring& data) {
     const double ms = rig.RunMs();
     return rig.Warned() ? -1.0 : ms;
   };
-
-  // One round each: a round of 100,000 copies under Wine takes minutes.
   const double bareMs = CopyFileLoopMs(root, tree, mirror);
   const double plainMs = firstMirrorMs(false);
   const double crcMs = firstMirrorMs(true);
-  // The mirror now holds the tree with its time stamps: nothing to do. A
-  // walk and a run take seconds, so the better of two rounds counts.
+  RemoveFolder(mirror);
+  if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0) {
+    std::fprintf(stderr, "a copy failed, or a mirror run failed or recorded warnings\n");
+    return false;
+  }
+  Report("run_first_mirror_10k_vs_copyfile", plainMs / bareMs, Goal::AtMost, 1.1,
+         "run " + Ms(plainMs) + ", CopyFileW " + Ms(bareMs) + ", " + Files(tree.files.size()));
+  Report("run_first_mirror_10k_crc32_vs_copyfile", crcMs / bareMs, Goal::AtMost, 1.3,
+         "run with CRC-32 verification " + Ms(crcMs) + ", CopyFileW " + Ms(bareMs) + ", " + Files(tree.files.size()));
+  return true;
+}
+
+// A run over tree-100k-a and tree-100k-b, which hold the same files with the
+// same time stamps, against a bare walk of both; the better of two rounds.
+bool NoChangeBench(const std::wstring& data, RunRig& rig) {
+  const std::wstring one = data + L"tree-100k-a\\";
+  const std::wstring two = data + L"tree-100k-b\\";
+  if (!rig.Save(WithoutBackslash(one), WithoutBackslash(two), false)) return false;
   WalkTotals totals;
-  double walkMs = 1e300, unchangedMs = 1e300;
-  bool unchangedWarned = false;
+  double walkMs = 1e300, runMs = 1e300;
   for (int round = 0; round < 2; ++round) {
     totals = {};
-    walkMs = std::min(walkMs, WalkMs({root, mirror}, totals));
-    unchangedMs = std::min(unchangedMs, rig.RunMs());
-    unchangedWarned = unchangedWarned || rig.Warned();
+    walkMs = std::min(walkMs, WalkMs({one, two}, totals));
+    runMs = std::min(runMs, rig.RunMs());
+    if (rig.Warned()) {
+      std::fprintf(stderr, "the run over the two copies recorded warnings\n");
+      return false;
+    }
   }
-  RemoveFolder(mirror);
-  if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0 || unchangedWarned) {
-    std::fprintf(stderr, "a copy or a run failed or recorded warnings\n");
-    return 1;
+  if (totals.files == 0) {
+    std::fprintf(stderr, "no tree-100k-a or tree-100k-b in the data folder\n");
+    return false;
   }
-  const std::string files = std::to_string(tree.files.size()) + " files";
-  Report("run_first_mirror_100k_vs_copyfile", plainMs / bareMs, Goal::AtMost, 1.1,
-         "run " + Ms(plainMs) + ", CopyFileW " + Ms(bareMs) + ", " + files);
-  Report("run_first_mirror_100k_crc32_vs_copyfile", crcMs / bareMs, Goal::AtMost, 1.3,
-         "run with CRC-32 verification " + Ms(crcMs) + ", CopyFileW " + Ms(bareMs) + ", " + files);
-  Report("run_no_change_100k_vs_bare_walk", unchangedMs / walkMs, Goal::AtMost, 1.2,
-         "run " + Ms(unchangedMs) + ", walk of both trees " + Ms(walkMs) + ", " + std::to_string(totals.files) +
-             " files");
-  return 0;
+  Report("run_no_change_100k_vs_bare_walk", runMs / walkMs, Goal::AtMost, 1.2,
+         "run " + Ms(runMs) + ", walk of both trees " + Ms(walkMs) + ", " + Files(totals.files));
+  return true;
+}
+
+int Run(const std::wstring& data) {
+  RunRig rig(data);
+  const bool mirrored = MirrorBench(data, rig);
+  const bool unchanged = NoChangeBench(data, rig);
+  return mirrored && unchanged ? 0 : 1;
 }
 
 }  // namespace
