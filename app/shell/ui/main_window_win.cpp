@@ -347,9 +347,12 @@ void MainWindow::PaintBackground(HDC dc, const RECT& client) {
   RECT bar{client.left, client.top, client.right, client.top + ScaleForDpi(kBarHeight, Dpi())};
   UniqueBrush barBrush(CreateSolidBrush(theme::kBar));
   FillRect(dc, &bar, barBrush.Get());
-  // A thin edge, so that the borderless window stands apart from what lies behind it.
+  // A thin edge on the sides and at the bottom, so that the borderless window
+  // stands apart from what lies behind it; the bar forms the top.
   UniqueBrush edge(CreateSolidBrush(theme::kDisabledFill));
   FrameRect(dc, &client, edge.Get());
+  const RECT topEdge{client.left + 1, client.top, client.right - 1, client.top + 1};
+  FillRect(dc, &topEdge, barBrush.Get());
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
