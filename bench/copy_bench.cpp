@@ -17,7 +17,8 @@
 #include "app/fs/copy_win.h"
 #include "bench/bench_report.h"
 #include "bench/bench_tree.h"
-#include "bench/silent_run_view.h"
+#include "app/shell/silent_run_view_win.h"
+#include "bench/no_shadow_copies.h"
 #include "common/clock_win.h"
 #include "common/win_handles.h"
 
@@ -40,9 +41,9 @@ class CopyRig {
   }
 
  private:
-  SilentRunView view_;
-  Win32Clock clock_;
   RunState state_;
+  SilentRunView view_{state_};
+  Win32Clock clock_;
   MessagePump pump_{view_, clock_, state_};
   TProgramOptions options_;
   ShadowCopyState shadow_;

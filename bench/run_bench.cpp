@@ -24,7 +24,8 @@
 #include "app/run/run_driver_win.h"
 #include "bench/bench_report.h"
 #include "bench/bench_tree.h"
-#include "bench/silent_run_view.h"
+#include "app/shell/silent_run_view_win.h"
+#include "bench/no_shadow_copies.h"
 #include "common/clock_win.h"
 #include "common/registry_win.h"
 
@@ -79,8 +80,8 @@ class RunRig {
   JobName job_ = *JobName::Make(kJobName);
   Win32Registry registry_;
   Win32Clock clock_;
-  SilentRunView view_;
   RunState state_;
+  SilentRunView view_{state_};
   LangStrings strings_;
   FixedSeparatorNumberFormat numbers_{L".", L","};
   TProgramOptions options_;
