@@ -25,7 +25,9 @@ enum class RunResult : std::int32_t { Clean = 0, Warnings = 1, Cancelled = 2 };
 // A failure to save is ignored: the next run then starts from the older state.
 void SaveTwoWayState(ActiveRun& run) {
   const auto& twoWay = run.TwoWay();
-  if (twoWay) SaveProt(twoWay->Entries(), StateFilePath(run.deps.appDataDir, run.job));
+  if (!twoWay) return;
+  SaveProt(twoWay->Entries(), StateFilePath(run.deps.appDataDir, run.job),
+           run.Cancelled() ? StateStamp::KeepPrevious : StateStamp::SavedNow);
 }
 
 void ReleaseShadowCopy(ActiveRun& run) {

@@ -31,6 +31,25 @@ bool ReadAll(HANDLE file, std::string& bytes) {
   return true;
 }
 
+// 1980-01-01 00:00 UTC: older than any folder a run meets, and within the
+// range of every file system a state file may lie on.
+constexpr std::uint64_t kOldestStampFileTime = 119600064000000000ULL;
+
+FILETIME StampToKeep(const std::wstring& file) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) return data.ftLastWriteTime;
+  FILETIME oldest{};
+  oldest.dwLowDateTime = static_cast<DWORD>(kOldestStampFileTime);
+  oldest.dwHighDateTime = static_cast<DWORD>(kOldestStampFileTime >> 32);
+  return oldest;
+}
+
+bool SetLastWriteTime(const std::wstring& file, const FILETIME& lastWrite) {
+  UniqueFileHandle handle(CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+  return handle && SetFileTime(handle.Get(), nullptr, nullptr, &lastWrite);
+}
+
 }  // namespace
 
 std::optional<TwoWayState> LoadProt(const std::wstring& file) {
@@ -46,11 +65,13 @@ std::optional<TwoWayState> LoadProt(const std::wstring& file) {
   return TwoWayState(std::move(*list), *stateDate);
 }
 
-bool SaveProt(const StateList& list, const std::wstring& file) {
+bool SaveProt(const StateList& list, const std::wstring& file, StateStamp stamp) {
   TSyncError err;
   const std::size_t slash = file.find_last_of(L'\\');
   if (slash != std::wstring::npos && !CreateFolderWithParents(file.substr(0, slash), err)) return false;
-  return WriteLinesReplacing(file, StateFileLines(list), TextFileEncoding::Utf8WithBom, err);
+  const FILETIME previous = StampToKeep(file);
+  if (!WriteLinesReplacing(file, StateFileLines(list), TextFileEncoding::Utf8WithBom, err)) return false;
+  return stamp == StateStamp::SavedNow || SetLastWriteTime(file, previous);
 }
 
 }  // namespace mv

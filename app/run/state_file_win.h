@@ -14,9 +14,17 @@ namespace mv {
 // state and does not delete.
 std::optional<TwoWayState> LoadProt(const std::wstring& file);
 
+// The last-write time of the state file is the next run's state date: folders
+// created before it count as known to the last run. A completed run stamps the
+// file with the time of saving. A cancelled run may not have reached every
+// folder created since the state it started from, so its save keeps that
+// state's stamp (or, when it started without a state file, a stamp older than
+// any folder), and the next run still sees those folders as new.
+enum class StateStamp { SavedNow, KeepPrevious };
+
 // Writes the list to a temporary file in the same folder (creating missing
 // folders first) and then puts it in place of `file`, so a failure leaves the
-// previous file intact. False on failure.
-bool SaveProt(const StateList& list, const std::wstring& file);
+// previous file intact. False on failure (also when the stamp cannot be kept).
+bool SaveProt(const StateList& list, const std::wstring& file, StateStamp stamp = StateStamp::SavedNow);
 
 }  // namespace mv

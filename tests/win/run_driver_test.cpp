@@ -436,6 +436,35 @@ TEST_F(RunDriverTest, ACancelDuringTheFilePhaseStillSavesTheStateAndWritesTheOut
   EXPECT_TRUE(hooks_.Called(L"start watchers Ablauf 5000"));
 }
 
+// A folder made on one side after the last two-way run, which a cancelled run
+// did not reach, must be copied by the next run, not taken for one deleted on
+// the other side.
+TEST_F(RunDriverTest, AFolderMadeBeforeACancelledTwoWayRunIsNewToTheNextRun) {
+  definition_.dirUp = true;
+  definition_.critAll = true;
+  definition_.delOthers = true;
+  SaveDefinition();
+  WriteFileBytes(folder1_ + L"alt.txt", "eins");
+  Run();
+  ASSERT_TRUE(PathExists(StateFilePath(appData_, job_)));
+  Sleep(50);
+  ASSERT_TRUE(CreateDirectoryW((folder2_ + L"neu").c_str(), nullptr));
+
+  // Cancelled as its folder phase begins, before it reaches the new folder.
+  view_.onMessages = [this] {
+    if (!view_.actionTexts.empty() && view_.actionTexts.back() == L"S25") state_.CancelSynchronisation = true;
+  };
+  Run();
+  ASSERT_EQ(Result(), 2);
+  ASSERT_FALSE(PathExists(folder1_ + L"neu")) << "the cancel came before the folder phase reached it";
+
+  view_.onMessages = nullptr;
+  Run();
+  EXPECT_TRUE(PathExists(folder2_ + L"neu"));
+  EXPECT_TRUE(PathExists(folder1_ + L"neu"));
+  EXPECT_EQ(Result(), 0);
+}
+
 TEST_F(RunDriverTest, ExecuteActionsRunsTheActionsAlsoAfterACancel) {
   Job().SetBool(jv::ExecuteActions, true);
   hooks_.onBeforeActions = [](RunState& state) { state.CancelSynchronisation = true; };

@@ -94,5 +94,45 @@ TEST(StateFile, AMissingOrDamagedFileLoadsNothing) {
   EXPECT_FALSE(LoadProt(folder)) << "a folder is not a state file";
 }
 
+// A cancelled run's save keeps the stamp of the state it started from (or
+// one older than any folder when it had none), so that folders created
+// before the cancel still count as new in the next run.
+TEST(StateFile, ASaveThatKeepsThePreviousStampLeavesTheStateDateAsItWas) {
+  const std::wstring folder = MakeTestFolder(L"state-file-stamp");
+  const std::wstring file = folder + L"Zwei Wege.log";
+  ASSERT_TRUE(SaveProt(kList, file));
+  // An older state date than the save gave: 15 March 2023, 06:00 local time.
+  const double earlier = *EncodeOleDate(DateTimeParts{2023, 3, 15, 6, 0, 0, 0});
+  SYSTEMTIME local{};
+  local.wYear = 2023;
+  local.wMonth = 3;
+  local.wDay = 15;
+  local.wHour = 6;
+  FILETIME localTime{}, utc{};
+  ASSERT_TRUE(SystemTimeToFileTime(&local, &localTime) && LocalFileTimeToFileTime(&localTime, &utc));
+  {
+    UniqueFileHandle h(CreateFileW(file.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(h && SetFileTime(h.Get(), nullptr, nullptr, &utc));
+  }
+
+  const StateList more{{L"C:\\Daten\\neu.txt", 46001.0}};
+  ASSERT_TRUE(SaveProt(more, file, StateStamp::KeepPrevious));
+  std::optional<TwoWayState> loaded = LoadProt(file);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->Entries(), more) << "the entries are those just saved";
+  EXPECT_NEAR(loaded->StateDate(), earlier, 1.0 / 86400.0);
+
+  const std::wstring first = folder + L"Erster Lauf.log";
+  ASSERT_TRUE(SaveProt(more, first, StateStamp::KeepPrevious));
+  loaded = LoadProt(first);
+  ASSERT_TRUE(loaded);
+  EXPECT_LT(loaded->StateDate(), 29222.0) << "without an earlier state the stamp lies before 1980-01-02";
+
+  ASSERT_TRUE(SaveProt(more, file));
+  loaded = LoadProt(file);
+  ASSERT_TRUE(loaded);
+  EXPECT_LT(std::fabs(loaded->StateDate() - LocalNow()), 120.0 / 86400.0) << "a completed run stamps the save time";
+}
+
 }  // namespace
 }  // namespace mv::test
