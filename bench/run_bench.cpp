@@ -3,7 +3,9 @@
 // loop, with verification off and with CRC-32 verification, and a run that
 // finds nothing to do over two copies of the 100,000-file tree against a bare
 // walk of both trees. The mirrors take the 10,000-file tree: 100,000 copies
-// take some twenty minutes a round under Wine.
+// take some twenty minutes a round under Wine. Each run also reports the
+// longest interval in which it did not call the message pump, against the
+// pump's 75 ms interval.
 //
 // usage: run_bench <data folder>, where bench/run generated tree-10k,
 // tree-100k-a and tree-100k-b. The mirror and the run's own data folder go
@@ -26,7 +28,7 @@
 #include "bench/bench_tree.h"
 #include "app/shell/silent_run_view_win.h"
 #include "bench/no_shadow_copies.h"
-#include "common/clock_win.h"
+#include "bench/pump_gap_clock.h"
 #include "common/registry_win.h"
 
 namespace mv::bench {
@@ -66,12 +68,15 @@ class RunRig {
   // Milliseconds of one run of the job.
   double RunMs() {
     state_ = RunState{};
+    clock_.Reset();
     const RunDriverDeps deps{registry_, clock_, view_,  state_, strings_,  numbers_,     options_,      scan_,
                              shadow_,   programs_, log_, hooks_, {0, 0}, appData_, appData_, SystemFolder()};
     const double start = NowMs();
     ExecuteSynchronisation(deps, job_, PreviewType::Skip);
     return NowMs() - start;
   }
+  // The longest interval of the last run without a message-pump call.
+  double LongestPumpGapMs() const { return clock_.LongestGapMs(); }
   // The last run recorded a warning or was cancelled.
   bool Warned() const { return state_.WarningsEx || state_.CancelSynchronisation; }
 
@@ -79,7 +84,7 @@ class RunRig {
   std::wstring appData_;
   JobName job_ = *JobName::Make(kJobName);
   Win32Registry registry_;
-  Win32Clock clock_;
+  PumpGapClock clock_;
   RunState state_;
   SilentRunView view_{state_};
   LangStrings strings_;
@@ -99,17 +104,26 @@ std::wstring WithoutBackslash(std::wstring folder) {
 
 std::string Files(std::uint64_t count) { return std::to_string(count) + " files"; }
 
+// The longest interval without a pump call against the pump's interval.
+void ReportPumpGap(const std::string& name, double gapMs) {
+  Report(name, gapMs / static_cast<double>(kPumpIntervalMs), Goal::AtMost, 1.0,
+         "longest interval without a message-pump call " + Ms(gapMs) + ", pump interval " +
+             Ms(static_cast<double>(kPumpIntervalMs)));
+}
+
 // The first mirror of tree-10k against a CopyFileW loop of the same tree.
 bool MirrorBench(const std::wstring& data, RunRig& rig) {
   const std::wstring root = data + L"tree-10k\\";
   Tree tree;
   if (!ListDataTree(root, tree)) return false;
   const std::wstring mirror = data + L"run-bench-mirror\\";
+  double mirrorGapMs = 0;
   auto firstMirrorMs = [&](bool verification) {
     RemoveFolder(mirror);
     CreateDirectoryW(mirror.c_str(), nullptr);
     if (!rig.Save(WithoutBackslash(root), WithoutBackslash(mirror), verification)) return -1.0;
     const double ms = rig.RunMs();
+    mirrorGapMs = std::max(mirrorGapMs, rig.LongestPumpGapMs());
     return rig.Warned() ? -1.0 : ms;
   };
   const double bareMs = CopyFileLoopMs(root, tree, mirror);
@@ -124,6 +138,7 @@ bool MirrorBench(const std::wstring& data, RunRig& rig) {
          "run " + Ms(plainMs) + ", CopyFileW " + Ms(bareMs) + ", " + Files(tree.files.size()));
   Report("run_first_mirror_10k_crc32_vs_copyfile", crcMs / bareMs, Goal::AtMost, 1.3,
          "run with CRC-32 verification " + Ms(crcMs) + ", CopyFileW " + Ms(bareMs) + ", " + Files(tree.files.size()));
+  ReportPumpGap("run_first_mirror_10k_pump_gap", mirrorGapMs);
   return true;
 }
 
@@ -134,11 +149,12 @@ bool NoChangeBench(const std::wstring& data, RunRig& rig) {
   const std::wstring two = data + L"tree-100k-b\\";
   if (!rig.Save(WithoutBackslash(one), WithoutBackslash(two), false)) return false;
   WalkTotals totals;
-  double walkMs = 1e300, runMs = 1e300;
+  double walkMs = 1e300, runMs = 1e300, gapMs = 0;
   for (int round = 0; round < 2; ++round) {
     totals = {};
     walkMs = std::min(walkMs, WalkMs({one, two}, totals));
     runMs = std::min(runMs, rig.RunMs());
+    gapMs = std::max(gapMs, rig.LongestPumpGapMs());
     if (rig.Warned()) {
       std::fprintf(stderr, "the run over the two copies recorded warnings\n");
       return false;
@@ -150,6 +166,7 @@ bool NoChangeBench(const std::wstring& data, RunRig& rig) {
   }
   Report("run_no_change_100k_vs_bare_walk", runMs / walkMs, Goal::AtMost, 1.2,
          "run " + Ms(runMs) + ", walk of both trees " + Ms(walkMs) + ", " + Files(totals.files));
+  ReportPumpGap("run_no_change_100k_pump_gap", gapMs);
   return true;
 }
 
