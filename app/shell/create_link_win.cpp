@@ -20,7 +20,7 @@ using ComPtr = std::unique_ptr<T, ComReleaser<T>>;
 
 }  // namespace
 
-bool CreateLink(const ShellLinkSpec& link) {
+bool CreateLink(const ShellLinkContents& link) {
   IShellLinkW* rawLink = nullptr;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                               reinterpret_cast<void**>(&rawLink))))

@@ -11,6 +11,6 @@ namespace mv {
 // icon (index 0) and saves the link, replacing a file of that name. False when
 // the link object cannot be created or the link cannot be saved. COM must be
 // initialised on the calling thread.
-bool CreateLink(const ShellLinkSpec& link);
+bool CreateLink(const ShellLinkContents& link);
 
 }  // namespace mv

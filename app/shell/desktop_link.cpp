@@ -2,9 +2,9 @@
 
 namespace mv {
 
-ShellLinkSpec DesktopLinkForJob(const std::wstring& programFile, const std::wstring& programFolder,
-                                const std::wstring& desktopFolder, const std::wstring& jobName,
-                                const LangStrings& strings) {
+ShellLinkContents DesktopLinkForJob(const std::wstring& programFile, const std::wstring& programFolder,
+                                  const std::wstring& desktopFolder, const std::wstring& jobName,
+                                  const LangStrings& strings) {
   return {.target = programFile,
           .arguments = L"/start " + jobName,
           .linkFile = desktopFolder + L"\\" + jobName + L".lnk",

@@ -60,14 +60,14 @@ TEST(StartupValues, DrivesOfTheMaskInLetterOrder) {
 }
 
 TEST(DesktopLink, LinkOfAJob) {
-  const ShellLinkSpec link = DesktopLinkForJob(L"C:\\Prog\\mirrovantica.exe", L"C:\\Prog\\", L"C:\\Users\\u\\Desktop",
-                                               L"Fotos sichern", NumberedTexts());
-  EXPECT_EQ(link, (ShellLinkSpec{.target = L"C:\\Prog\\mirrovantica.exe",
-                                 .arguments = L"/start Fotos sichern",
-                                 .linkFile = L"C:\\Users\\u\\Desktop\\Fotos sichern.lnk",
-                                 .description = L"Fotos sichern<91>",
-                                 .workingFolder = L"C:\\Prog\\",
-                                 .iconFile = L"C:\\Prog\\mirrovantica.exe"}));
+  const ShellLinkContents link = DesktopLinkForJob(L"C:\\Prog\\mirrovantica.exe", L"C:\\Prog\\", L"C:\\Users\\u\\Desktop",
+                                                   L"Fotos sichern", NumberedTexts());
+  EXPECT_EQ(link, (ShellLinkContents{.target = L"C:\\Prog\\mirrovantica.exe",
+                                     .arguments = L"/start Fotos sichern",
+                                     .linkFile = L"C:\\Users\\u\\Desktop\\Fotos sichern.lnk",
+                                     .description = L"Fotos sichern<91>",
+                                     .workingFolder = L"C:\\Prog\\",
+                                     .iconFile = L"C:\\Prog\\mirrovantica.exe"}));
 }
 
 TEST(DesktopLink, WorkingFolderLosesADoubledBackslash) {

@@ -86,14 +86,14 @@ class ShellLinks : public ::testing::Test {
 
 TEST_F(ShellLinks, SavedLinkHoldsEveryPart) {
   const std::wstring folder = MakeTestFolder(L"shell_link");
-  const ShellLinkSpec spec{.target = L"C:\\windows\\notepad.exe",
-                           .arguments = L"/start Fotos sichern",
-                           .linkFile = folder + L"Fotos sichern.lnk",
-                           .description = L"Fotos sichern starten",
-                           .workingFolder = L"C:\\windows\\\\",
-                           .iconFile = L"C:\\windows\\notepad.exe"};
-  ASSERT_TRUE(CreateLink(spec));
-  ASSERT_TRUE(CreateLink(spec)) << "a link of the same name is replaced";
+  const ShellLinkContents wanted{.target = L"C:\\windows\\notepad.exe",
+                                 .arguments = L"/start Fotos sichern",
+                                 .linkFile = folder + L"Fotos sichern.lnk",
+                                 .description = L"Fotos sichern starten",
+                                 .workingFolder = L"C:\\windows\\\\",
+                                 .iconFile = L"C:\\windows\\notepad.exe"};
+  ASSERT_TRUE(CreateLink(wanted));
+  ASSERT_TRUE(CreateLink(wanted)) << "a link of the same name is replaced";
 
   IShellLinkW* raw = nullptr;
   ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
@@ -101,7 +101,7 @@ TEST_F(ShellLinks, SavedLinkHoldsEveryPart) {
   const std::unique_ptr<IShellLinkW, void (*)(IShellLinkW*)> link(raw, [](IShellLinkW* l) { l->Release(); });
   IPersistFile* file = nullptr;
   ASSERT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))));
-  const HRESULT loaded = file->Load(spec.linkFile.c_str(), STGM_READ);
+  const HRESULT loaded = file->Load(wanted.linkFile.c_str(), STGM_READ);
   file->Release();
   ASSERT_TRUE(SUCCEEDED(loaded));
 
