@@ -23,6 +23,7 @@
 #include "app/jobs/job_store_hooks_win.h"
 #include "app/run/basic_run_hooks_win.h"
 #include "app/run/report_files_win.h"
+#include "app/fs/path_system_win.h"
 #include "app/run/run_driver_win.h"
 #include "bench/bench_report.h"
 #include "bench/bench_tree.h"
@@ -70,7 +71,7 @@ class RunRig {
     state_ = RunState{};
     clock_.Reset();
     const RunDriverDeps deps{registry_, clock_, view_,  state_, strings_,  numbers_,     options_,      scan_,
-                             shadow_,   programs_, log_, hooks_, {0, 0}, appData_, appData_, SystemFolder()};
+                             shadow_,   programs_, log_, hooks_, {0, 0}, appData_, appData_, GetSystemDir()};
     const double start = NowMs();
     ExecuteSynchronisation(deps, job_, PreviewType::Skip);
     return NowMs() - start;

@@ -144,6 +144,4 @@ void ExecuteSynchronisation(const RunDriverDeps& deps, const JobName& job, Previ
   }
 }
 
-std::wstring SystemFolder() { return GetSystemDir(); }
-
 }  // namespace mv

@@ -62,7 +62,4 @@ struct RunDriverDeps {
 // changes nothing.
 void ExecuteSynchronisation(const RunDriverDeps& deps, const JobName& job, PreviewType previewType);
 
-// The system folder with a trailing backslash.
-std::wstring SystemFolder();
-
 }  // namespace mv

@@ -1,5 +1,6 @@
 #include "app/shell/run_environment_win.h"
 
+#include "app/fs/path_system_win.h"
 #include "app/run/program_version_win.h"
 
 namespace mv {
@@ -13,6 +14,6 @@ RunEnvironment::RunEnvironment(Registry& registry, Clock& clock, RunView& view, 
       logFile_(appDataDir + L"mirrovantica.log"),
       deps_{registry,       clock,        view,    state,     strings,           numbers_,
             options,        scanFileSystem_, shadowCopy_, programs_, logFile_, hooks,
-            RunningProgramVersion(), std::move(appDataDir), std::move(programDir), SystemFolder()} {}
+            RunningProgramVersion(), std::move(appDataDir), std::move(programDir), GetSystemDir()} {}
 
 }  // namespace mv

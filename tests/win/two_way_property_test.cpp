@@ -20,6 +20,7 @@
 #include "app/jobs/job_store.h"
 #include "app/jobs/state_file_path.h"
 #include "app/run/basic_run_hooks_win.h"
+#include "app/fs/path_system_win.h"
 #include "app/run/run_driver_win.h"
 #include "common/language_files_win.h"
 #include "common/registry_win.h"
@@ -171,7 +172,7 @@ class PropertyRig {
     NoLog log;
     BasicRunHooks hooks;
     const RunDriverDeps deps{registry_, clock,   view,    state, strings_, numbers, options_, scan,
-                             shadow,    programs, log,     hooks, {6, 1},   appData_, ProgramDir(), SystemFolder()};
+                             shadow,    programs, log,     hooks, {6, 1},   appData_, ProgramDir(), GetSystemDir()};
     ExecuteSynchronisation(deps, job_, PreviewType::Skip);
     result.messageRounds = view.messageRounds;
     result.cancelled = state.CancelSynchronisation;
