@@ -35,7 +35,7 @@ class CopyRig {
     request.Destination = destination;
     request.CreateCRC = createCrc;
     request.HashToUse = kind;
-    FileCopyContext ctx{pump_, options_, shadow_, connector_, strings_};
+    FileCopyContext ctx{pump_, options_, shadow_, connector_, strings_, SystemCopyIo(), &buffer_};
     FileCopyResult result;
     return SynchronizeFile(request, ctx, result);
   }
@@ -49,6 +49,7 @@ class CopyRig {
   ShadowCopyState shadow_;
   NoShadowCopies connector_;
   LangStrings strings_;
+  CopyBuffer buffer_;
 };
 
 // Milliseconds to copy the tree into a new folder, which is removed afterwards;

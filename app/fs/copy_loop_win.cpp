@@ -15,6 +15,10 @@ namespace {
 
 int ClampToInt(std::int64_t value) { return static_cast<int>(std::min<std::int64_t>(value, INT_MAX)); }
 
+int ChunkCount(std::int64_t sizeBytes, std::span<std::uint8_t> buffer) {
+  return ClampToInt(sizeBytes / static_cast<std::int64_t>(buffer.size()));
+}
+
 // Progress and rate, then messages, when more than 75 ms passed since the last time.
 void ShowProgressWhenDue(MessagePump& pump, std::int64_t chunks, int maximum) {
   RunState& run = pump.State();
@@ -35,7 +39,7 @@ CopyLoopEnd RunCopyLoop(CopyLoopFiles files, std::span<std::uint8_t> buffer, std
                         TSyncError& err) {
   RunState& run = pump.State();
   Clock& clock = pump.Time();
-  const int maximum = ClampToInt(sourceSizeBytes / static_cast<std::int64_t>(buffer.size()));
+  const int maximum = ChunkCount(sourceSizeBytes, buffer);
   pump.View().SetItemProgress(0, maximum);
   std::int64_t chunks = 0;
   for (;;) {
@@ -62,6 +66,23 @@ CopyLoopEnd RunCopyLoop(CopyLoopFiles files, std::span<std::uint8_t> buffer, std
   }
   if (pump.View().IsMainWindowVisible()) pump.View().SetItemProgress(maximum, maximum);
   return CopyLoopEnd::Complete;
+}
+
+bool RunReadBackLoop(HANDLE file, std::span<std::uint8_t> buffer, std::int64_t sizeBytes, HashContext& digest,
+                     CopyIo& io, MessagePump& pump) {
+  LARGE_INTEGER start{};
+  if (!SetFilePointerEx(file, start, nullptr, FILE_BEGIN)) return false;
+  const int maximum = ChunkCount(sizeBytes, buffer);
+  pump.View().SetItemProgress(0, maximum);
+  std::int64_t chunks = 0;
+  for (;;) {
+    pump.WaitWhilePaused();
+    DWORD read = 0;
+    if (!io.Read(file, buffer.data(), static_cast<DWORD>(buffer.size()), read)) return false;
+    if (read == 0) return true;
+    HashUpdate(&digest, buffer.data(), read);
+    ShowProgressWhenDue(pump, ++chunks, maximum);
+  }
 }
 
 }  // namespace mv

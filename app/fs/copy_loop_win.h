@@ -1,7 +1,8 @@
 #pragma once
 // The read/write loop of a file copy: one buffer reused for every chunk,
 // pause between chunks, the digest fed from the same buffer, progress and
-// transfer rate shown at most every 75 ms.
+// transfer rate shown at most every 75 ms; and the loop that reads the copy
+// back for its verification.
 
 #include <windows.h>
 
@@ -33,5 +34,11 @@ struct CopyLoopFiles {
 CopyLoopEnd RunCopyLoop(CopyLoopFiles files, std::span<std::uint8_t> buffer, std::int64_t sourceSizeBytes,
                         HashContext* digest, CopyIo& io, MessagePump& pump, std::int64_t& bytesWritten,
                         TSyncError& err);
+
+// Reads the written file back from its start through the same handle and
+// feeds every byte to digest, pausing and showing progress as the copy loop
+// does. False when seeking or a read fails.
+bool RunReadBackLoop(HANDLE file, std::span<std::uint8_t> buffer, std::int64_t sizeBytes, HashContext& digest,
+                     CopyIo& io, MessagePump& pump);
 
 }  // namespace mv

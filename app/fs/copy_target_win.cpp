@@ -27,6 +27,13 @@ std::wstring TempNameFor(const std::wstring& destination) {
   return destination + L".~" + Hex(GetCurrentProcessId()) + L"-" + Hex(++counter) + L".mvtmp";
 }
 
+UniqueFileHandle CreateNewFile(const std::wstring& path, DWORD access) {
+  return UniqueFileHandle(CreateFileW(path.c_str(), access, 0, nullptr, CREATE_NEW,
+                                      FILE_FLAG_BACKUP_SEMANTICS | FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool NameTaken(DWORD error) { return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS; }
+
 }  // namespace
 
 std::wstring ParentFolder(const std::wstring& path) {
@@ -49,22 +56,34 @@ bool CreateFolderPath(const std::wstring& folder) {
   return now != INVALID_FILE_ATTRIBUTES && (now & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-TempTarget CreateTempTarget(const std::wstring& destination, TSyncError& err) {
-  TempTarget temp;
-  for (int attempt = 0; attempt < 2 && !temp.handle; ++attempt) {
-    temp.path = TempNameFor(destination);
-    temp.handle.Reset(CreateFileW(temp.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_ATTRIBUTE_NORMAL, nullptr));
+CopyTarget OpenCopyTarget(const std::wstring& destination, bool inPlace, DWORD access, TSyncError& err) {
+  CopyTarget target;
+  for (int attempt = 0; attempt < 2 && inPlace && !target.handle; ++attempt) {
+    target.handle = CreateNewFile(destination, access);
+    if (!target.handle && NameTaken(GetLastError())) inPlace = false;
   }
-  if (!temp.handle) SetSyncError(L"CreateFileWrite", err);
-  return temp;
+  if (target.handle) {
+    target.path = destination;
+    return target;
+  }
+  if (inPlace) {
+    SetSyncError(L"CreateFileWrite", err);
+    return target;
+  }
+  target.temporary = true;
+  for (int attempt = 0; attempt < 2 && !target.handle; ++attempt) {
+    target.path = TempNameFor(destination);
+    target.handle = CreateNewFile(target.path, access);
+  }
+  if (!target.handle) SetSyncError(L"CreateFileWrite", err);
+  return target;
 }
 
-void DiscardTempTarget(TempTarget& temp) {
-  temp.handle.Reset();
-  if (temp.path.empty()) return;
-  SetFileAttributesW(temp.path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  DeleteFileW(temp.path.c_str());
+void DiscardCopyTarget(CopyTarget& target) {
+  target.handle.Reset();
+  if (target.path.empty()) return;
+  SetFileAttributesW(target.path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileW(target.path.c_str());
 }
 
 bool ReplaceTarget(const std::wstring& tempPath, const std::wstring& destination, TSyncError& err) {
@@ -83,6 +102,22 @@ bool ReadFileTimes(HANDLE file, FileTimes& times) {
 
 bool WriteFileTimes(HANDLE file, const FileTimes& times) {
   return SetFileTime(file, &times.creation, &times.lastAccess, &times.lastWrite) != FALSE;
+}
+
+bool WriteFileTimesAndAttributes(HANDLE file, const FileTimes& times, DWORD attributes) {
+  auto stamp = [](const FILETIME& time) {
+    LARGE_INTEGER value{};
+    value.LowPart = time.dwLowDateTime;
+    value.HighPart = static_cast<LONG>(time.dwHighDateTime);
+    return value;
+  };
+  FILE_BASIC_INFO info{};
+  info.CreationTime = stamp(times.creation);
+  info.LastAccessTime = stamp(times.lastAccess);
+  info.LastWriteTime = stamp(times.lastWrite);
+  // 0 would leave the attributes as they are; NORMAL is the word without any.
+  info.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+  return SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info) != FALSE;
 }
 
 }  // namespace mv

@@ -1,8 +1,7 @@
 #include "app/fs/copy_win.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
+#include <span>
 
 #include "app/fs/copy_loop_win.h"
 #include "app/fs/copy_security_win.h"
@@ -77,14 +76,16 @@ bool ReadSourceFacts(OpenedSource& source, FileCopyResult& result) {
   return true;
 }
 
-// Sizes the file to its final length in one piece; skipped when the seek fails.
-void PreAllocate(HANDLE file, std::int64_t sizeBytes) {
-  if (sizeBytes <= 0) return;
+// Sizes the file to its final length in one piece; skipped when the seek
+// fails. A file that takes a single write is allocated in one piece anyway.
+bool PreAllocate(HANDLE file, std::int64_t sizeBytes, std::uint32_t chunkBytes) {
+  if (sizeBytes <= static_cast<std::int64_t>(chunkBytes)) return false;
   LARGE_INTEGER end{}, start{};
   end.QuadPart = sizeBytes;
-  if (!SetFilePointerEx(file, end, nullptr, FILE_BEGIN)) return;
+  if (!SetFilePointerEx(file, end, nullptr, FILE_BEGIN)) return false;
   SetEndOfFile(file);
   SetFilePointerEx(file, start, nullptr, FILE_BEGIN);
+  return true;
 }
 
 // The live source's attribute word; the opened file's when the live path
@@ -96,21 +97,24 @@ DWORD SourceAttributes(const std::wstring& liveSource, HANDLE opened) {
   return GetFileInformationByHandle(opened, &info) ? info.dwFileAttributes : FILE_ATTRIBUTE_NORMAL;
 }
 
-// Times, attributes and the replacement of the destination, then the live
-// source's archive bit. False (with err) when the copy cannot be completed.
+// Times and attributes through the open handle (one call where the system
+// allows, else the times alone and the attributes by path), then the
+// replacement of the destination and the live source's archive bit. False
+// (with err) when the copy cannot be completed.
 bool FinishTarget(const FileCopyRequest& request, FileCopyContext& ctx, const OpenedSource& source,
-                  DWORD sourceAttributes, TempTarget& temp, TSyncError& err) {
-  if (!WriteFileTimes(temp.handle.Get(), source.times)) {
+                  DWORD sourceAttributes, CopyTarget& target, TSyncError& err) {
+  const DWORD targetAttributes =
+      request.DeleteArchivBit ? sourceAttributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE) : sourceAttributes;
+  bool attributesSet = WriteFileTimesAndAttributes(target.handle.Get(), source.times, targetAttributes);
+  if (!attributesSet && !WriteFileTimes(target.handle.Get(), source.times)) {
     SetSyncError(L"SetFileTime", err);
     return false;
   }
-  temp.handle.Reset();
+  target.handle.Reset();
+  if (!attributesSet) attributesSet = SetFileAttributesW(target.path.c_str(), targetAttributes) != FALSE;
+  if (target.temporary && !ReplaceTarget(target.path, request.Destination, err)) return false;
+  target.path.clear();
   RunState& run = ctx.pump.State();
-  const DWORD targetAttributes =
-      request.DeleteArchivBit ? sourceAttributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE) : sourceAttributes;
-  const bool attributesSet = SetFileAttributesW(temp.path.c_str(), targetAttributes) != FALSE;
-  if (!ReplaceTarget(temp.path, request.Destination, err)) return false;
-  temp.path.clear();
   if (request.DeleteArchivBit && !SetFileAttributesW(request.Source.c_str(), targetAttributes))
     WarnPath(run, ctx.strings, 281, request.Source, 236);
   if (!attributesSet) WarnPath(run, ctx.strings, 281, request.Destination, 236);
@@ -124,16 +128,28 @@ void CopyRightsAndStreams(const FileCopyRequest& request, FileCopyContext& ctx, 
     WarnPath(run, ctx.strings, 268, request.Destination, 269);
 }
 
+// The digest of the copy, read back from the start through its open handle.
+std::wstring ReadBackDigest(const FileCopyRequest& request, FileCopyContext& ctx, HANDLE copy,
+                            std::span<std::uint8_t> buffer, std::int64_t sizeBytes) {
+  HashContext digest;
+  if (HashInit(&digest, request.HashToUse) != kHashOk) return {};
+  if (!RunReadBackLoop(copy, buffer, sizeBytes, digest, ctx.io, ctx.pump)) return kFileHashErrorText;
+  std::wstring text;
+  HashFinal(&digest, text);
+  return text;
+}
+
 AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, AttemptNumber attempt,
                       FileCopyResult& result) {
   RunState& run = ctx.pump.State();
   run.SyncFile1Hash.clear();
   run.SyncFile2Hash.clear();
   result.TransferredData = 0;
-  // Not zero-filled: a small file touches only the pages it uses.
+  result.CopyFileHash.clear();
   const std::uint32_t chunkBytes = CopyChunkBytes(ctx.options.Buffersize);
-  std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[chunkBytes]);
-  if (!buffer) {
+  CopyBuffer ownBuffer;
+  const std::span<std::uint8_t> chunk = (ctx.buffer ? *ctx.buffer : ownBuffer).Get(chunkBytes);
+  if (chunk.empty()) {
     SetSyncErrorCode(L"AllocateBuffer", ERROR_NOT_ENOUGH_MEMORY, result.LastError);
     return AttemptEnd::Failed;
   }
@@ -142,26 +158,32 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, Atte
   if (!OpenSource(request.Source, attempt, ctx, source, result.LastError)) return AttemptEnd::SourceNotOpened;
   if (!ReadSourceFacts(source, result)) return AttemptEnd::Failed;
 
-  CreateFolderPath(ParentFolder(request.Destination));
-  ctx.pump.Pump();
-  TempTarget temp = CreateTempTarget(request.Destination, result.LastError);
-  if (!temp.handle) return AttemptEnd::Failed;
-  ScopeGuard discard([&temp] { DiscardTempTarget(temp); });
-  PreAllocate(temp.handle.Get(), source.sizeBytes);
-
   HashContext digest;
   const bool digesting = request.CreateCRC && source.sizeBytes > 0 && HashInit(&digest, request.HashToUse) == kHashOk;
+  const bool readingBack = digesting && request.ReadBackCopy;
+  CreateFolderPath(ParentFolder(request.Destination));
+  ctx.pump.Pump();
+  // A big new file still goes through a temporary name, so that a crash
+  // part-way never leaves a truncated file that looks newer than its source.
+  const bool inPlace = !request.DestinationExists && source.sizeBytes <= static_cast<std::int64_t>(chunkBytes);
+  CopyTarget target = OpenCopyTarget(request.Destination, inPlace,
+                                     GENERIC_WRITE | (readingBack ? GENERIC_READ : 0u), result.LastError);
+  if (!target.handle) return AttemptEnd::Failed;
+  ScopeGuard discard([&target] { DiscardCopyTarget(target); });
+  const bool preAllocated = PreAllocate(target.handle.Get(), source.sizeBytes, chunkBytes);
+
   const DWORD sourceAttributes = SourceAttributes(request.Source, source.handle.Get());
   std::int64_t written = 0;
-  const CopyLoopEnd loop = RunCopyLoop({source.handle.Get(), temp.handle.Get()}, {buffer.get(), chunkBytes}, source.sizeBytes,
+  const CopyLoopEnd loop = RunCopyLoop({source.handle.Get(), target.handle.Get()}, chunk, source.sizeBytes,
                                        digesting ? &digest : nullptr, ctx.io, ctx.pump, written, result.LastError);
   result.TransferredData = written;
   if (digesting) HashFinal(&digest, result.SourceFileHash);
-  SetEndOfFile(temp.handle.Get());
+  if (preAllocated) SetEndOfFile(target.handle.Get());
 
   if (loop == CopyLoopEnd::LockViolation) return AttemptEnd::LockFailed;
   if (loop != CopyLoopEnd::Complete) return AttemptEnd::Failed;
-  if (!FinishTarget(request, ctx, source, sourceAttributes, temp, result.LastError)) return AttemptEnd::Failed;
+  if (readingBack) result.CopyFileHash = ReadBackDigest(request, ctx, target.handle.Get(), chunk, written);
+  if (!FinishTarget(request, ctx, source, sourceAttributes, target, result.LastError)) return AttemptEnd::Failed;
   source.handle.Reset();
   if (request.CopyRights) CopyRightsAndStreams(request, ctx, source);
   return AttemptEnd::Succeeded;

@@ -5,14 +5,18 @@
 // alternate data streams. A source that another program holds is read from
 // a shadow copy of its drive when the options allow it.
 //
-// The data go to a temporary file beside the destination, which replaces the
-// destination only when data, time stamps and attributes are complete: a
-// failed copy leaves an existing destination exactly as it was and no new
-// file behind.
+// A destination that did not exist is written under its own name and deleted
+// again when the copy fails. An existing destination is written to a
+// temporary file beside it, which replaces it only when data, time stamps and
+// attributes are complete: a failed copy leaves it exactly as it was.
+//
+// On request the copy is read back through the handle that wrote it and its
+// digest taken, which is what a verification compares with the source's.
 
 #include <cstdint>
 #include <string>
 
+#include "app/fs/copy_buffer.h"
 #include "app/fs/copy_io_win.h"
 #include "app/fs/digest.h"
 #include "app/fs/shadow_copy_state.h"
@@ -30,12 +34,16 @@ struct FileCopyRequest {
   bool CopyRights = false;        // also copy the security descriptor and the alternate data streams
   bool CreateCRC = false;         // compute the source digest while copying
   std::uint32_t HashToUse = kHashCrc32;
+  bool DestinationExists = true;  // the caller found a file at Destination
+  bool ReadBackCopy = false;      // with CreateCRC: also digest the copy, read back
 };
 
 struct FileCopyResult {
   std::int64_t TransferredData = 0;  // bytes written by the last attempt
   double SourceFileDateTime = 0;     // source's last-write time, local, as an OLE date
   std::wstring SourceFileHash;       // digest of the bytes read (empty when none was computed)
+  std::wstring CopyFileHash;         // digest of the copy read back; "ERROR" when that read failed;
+                                     // empty when none was computed
   TSyncError LastError;              // why the copy failed
 };
 
@@ -48,6 +56,7 @@ struct FileCopyContext {
   ShadowCopyConnector& connector;
   const LangStrings& strings;         // warning texts
   CopyIo& io = SystemCopyIo();
+  CopyBuffer* buffer = nullptr;       // kept across copies when given; else each copy allocates one
 };
 
 // True when the destination holds a complete copy with the source's time

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "common/win_handles.h"
@@ -85,13 +87,43 @@ std::unique_ptr<HashState> MakeShaState(std::uint32_t kind) {
   return std::make_unique<ShaState>(hash, *digestBytes);
 }
 
-// The file's size when it can be opened read-only with everything shared.
-std::optional<std::int64_t> ReadableFileSize(const std::wstring& fileName) {
-  UniqueFileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  LARGE_INTEGER size{};
-  if (!file || !GetFileSizeEx(file.Get(), &size)) return std::nullopt;
-  return size.QuadPart;
+constexpr std::int64_t kWholeFileBufferBytes = 4 * 1024 * 1024;
+
+UniqueFileHandle OpenForDigest(const std::wstring& fileName) {
+  return UniqueFileHandle(CreateFileW(fileName.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN | FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// Feeds `remaining` bytes from the file's current position to the digest.
+// The buffer is 4 MiB, or the range when that is smaller (a fresh buffer of
+// 4 MiB costs more than digesting a small file), and not zero-filled.
+bool HashOpenFile(HashContext* ctx, HANDLE file, std::int64_t remaining, MessagePump& pump) {
+  const std::int64_t bufferBytes = std::min(remaining, kWholeFileBufferBytes);
+  std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(bufferBytes)]);
+  if (!buffer) return false;
+  RunState& run = pump.State();
+  pump.View().SetItemProgress(0, 100);
+  pump.PumpNow();
+  const double rangeBytes = static_cast<double>(remaining);
+  while (remaining > 0) {
+    if (run.CancelSynchronisation) return false;
+    pump.WaitWhilePaused();
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min(remaining, bufferBytes));
+    if (!ReadFile(file, buffer.get(), want, &got, nullptr)) return false;
+    if (got == 0) break;
+    HashUpdate(ctx, buffer.get(), got);
+    remaining -= got;
+    if (pump.Time().TickMs() - run.LastTick > kPumpIntervalMs) {
+      if (pump.View().IsMainWindowVisible()) {
+        const int done = 100 - static_cast<int>(std::lround(static_cast<double>(remaining) * 100.0 / rangeBytes));
+        pump.View().SetItemProgress(done, 100);
+      }
+      pump.PumpNow();
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -127,48 +159,23 @@ int HashFinal(HashContext* ctx, std::wstring& text) {
 
 bool HashFileRange(HashContext* ctx, const std::wstring& fileName, std::int64_t from, std::int64_t to,
                    MessagePump& pump) {
-  UniqueFileHandle file(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_ATTRIBUTE_NORMAL, nullptr));
+  const UniqueFileHandle file = OpenForDigest(fileName);
   if (!file) return false;
   LARGE_INTEGER start{};
   start.QuadPart = from;
   if (from >= to || !SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN)) return false;
-
-  constexpr DWORD kBufferBytes = 4 * 1024 * 1024;
-  std::vector<std::uint8_t> buffer(kBufferBytes);
-  RunState& run = pump.State();
-  pump.View().SetItemProgress(0, 100);
-  pump.PumpNow();
-  const double rangeBytes = static_cast<double>(to - from);
-  std::int64_t remaining = to - from;
-  while (remaining > 0) {
-    if (run.CancelSynchronisation) return false;
-    pump.WaitWhilePaused();
-    DWORD got = 0;
-    const DWORD want = static_cast<DWORD>(std::min<std::int64_t>(remaining, kBufferBytes));
-    if (!ReadFile(file.Get(), buffer.data(), want, &got, nullptr)) return false;
-    if (got == 0) break;
-    HashUpdate(ctx, buffer.data(), got);
-    remaining -= got;
-    if (pump.Time().TickMs() - run.LastTick > kPumpIntervalMs) {
-      if (pump.View().IsMainWindowVisible()) {
-        const int done = 100 - static_cast<int>(std::lround(static_cast<double>(remaining) * 100.0 / rangeBytes));
-        pump.View().SetItemProgress(done, 100);
-      }
-      pump.PumpNow();
-    }
-  }
-  return true;
+  return HashOpenFile(ctx, file.Get(), to - from, pump);
 }
 
 int GetFileHash(std::uint32_t kind, const std::wstring& fileName, std::wstring& text, MessagePump& pump) {
   text.clear();
-  const auto size = ReadableFileSize(fileName);
-  if (!size) {
+  const UniqueFileHandle file = OpenForDigest(fileName);
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.Get(), &size)) {
     text = kFileHashErrorText;
     return kFileHashNotReadable;
   }
-  if (*size == 0) {
+  if (size.QuadPart == 0) {
     text = kEmptyFileHashText;
     return kHashOk;
   }
@@ -177,7 +184,7 @@ int GetFileHash(std::uint32_t kind, const std::wstring& fileName, std::wstring& 
     text = kFileHashErrorText;
     return init;
   }
-  if (!HashFileRange(&ctx, fileName, 0, *size, pump)) {
+  if (!HashOpenFile(&ctx, file.Get(), size.QuadPart, pump)) {
     text = kFileHashErrorText;
     return kFileHashReadFailed;
   }

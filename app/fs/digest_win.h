@@ -23,10 +23,11 @@ int HashUpdate(HashContext* ctx, const void* data, std::size_t length);
 // kHashNoContext, or kHashNotStarted (text left empty) when nothing runs.
 int HashFinal(HashContext* ctx, std::wstring& text);
 
-// Feeds the bytes [from, to) of the file to the digest, with a 4 MiB buffer,
-// showing progress 0..100 on the current-item bar. False when the file cannot
-// be opened, the range is empty, seeking or a read fails, or the run is
-// cancelled; waits while the run is paused.
+// Feeds the bytes [from, to) of the file to the digest, with a 4 MiB buffer
+// (the range's size when that is smaller), showing progress 0..100 on the
+// current-item bar. False when the file cannot be opened, the range is empty,
+// seeking or a read fails, or the run is cancelled; waits while the run is
+// paused.
 bool HashFileRange(HashContext* ctx, const std::wstring& fileName, std::int64_t from, std::int64_t to,
                    MessagePump& pump);
 

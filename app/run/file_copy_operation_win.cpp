@@ -68,17 +68,23 @@ void CountPlannedCopy(RunContext& run, FolderSide targetSide) {
 }
 
 TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std::wstring& target,
-                         FolderSide targetSide, const std::wstring& previousStamp) {
+                         FolderSide targetSide, bool targetExists, const std::wstring& previousStamp) {
   RunState& state = run.state;
   const LangStrings& str = run.strings;
   run.view.SetActionText(run.view.FitPathToActionLabel(source, 150) + str.Str(31));
   run.pump.Pump();
 
   run.lastError.Reset();
-  const FileCopyRequest request{source, target, run.settings.deleteBit, run.settings.copyRights,
-                                run.settings.verification, run.settings.hashToUse};
-  FileCopyContext copy{run.pump, run.options, run.shadow, run.connector, run.strings,
-                       run.copyIo ? *run.copyIo : SystemCopyIo()};
+  const FileCopyRequest request{source,
+                                target,
+                                run.settings.deleteBit,
+                                run.settings.copyRights,
+                                run.settings.verification,
+                                run.settings.hashToUse,
+                                targetExists,
+                                run.settings.verification};
+  FileCopyContext copy{run.pump,    run.options, run.shadow, run.connector, run.strings,
+                       run.copyIo ? *run.copyIo : SystemCopyIo(), &run.copyBuffer};
   FileCopyResult result;
   if (!SynchronizeFile(request, copy, result)) {
     run.lastError = result.LastError;
@@ -91,6 +97,7 @@ TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std:
   if (state.CancelSynchronisation) return {TransferOutcome::Cancelled, copied};
 
   HashOf(state, OtherSide(targetSide)) = result.SourceFileHash;
+  HashOf(state, targetSide) = result.CopyFileHash;
   switch (VerifyCopy(run, source, target, targetSide)) {
     case Verification::Cancelled: return {TransferOutcome::Cancelled, copied};
     case Verification::Different:
@@ -112,7 +119,7 @@ TransferEnd CopyFileItem(RunContext& run, const FileCopyItem& item) {
                               DetailText(run, item.sourceFacts));
     return {TransferOutcome::Listed, AsFound(target)};
   }
-  return TransferFile(run, item.source, item.target, item.targetSide,
+  return TransferFile(run, item.source, item.target, item.targetSide, target.found,
                       target.found ? RunStampText(run, target.date) : std::wstring(kNoPreviousStamp));
 }
 

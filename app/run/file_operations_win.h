@@ -68,10 +68,11 @@ struct TransferEnd {
 };
 
 // Shows the copy, copies `source` onto `target`, verifies the copy when the
-// run verifies, and counts, enters or records the result. `previousStamp` is
-// the target's time stamp text before the copy, or "-" when it did not exist.
+// run verifies, and counts, enters or records the result. `targetExists`
+// tells whether the run found the target; `previousStamp` is its time stamp
+// text before the copy, or "-" when it did not exist.
 TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std::wstring& target,
-                         FolderSide targetSide, const std::wstring& previousStamp);
+                         FolderSide targetSide, bool targetExists, const std::wstring& previousStamp);
 
 struct FileCopyItem {
   std::wstring source;

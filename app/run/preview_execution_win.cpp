@@ -48,9 +48,9 @@ void ExecuteCopyEntry(RunContext& run, const PreviewEntry& entry) {
   CountPlannedCopy(run, side);
   run.preview.FileEntryDone();
   const FileAfter before = ReReadFile(entry.text);
-  const std::wstring previousStamp =
-      before.after == SideAfterFile::Exists ? RunStampText(run, before.date) : std::wstring(kNoPreviousStamp);
-  RecordCopiedTarget(run, entry.text, TransferFile(run, entry.source, entry.text, side, previousStamp));
+  const bool targetExists = before.after == SideAfterFile::Exists;
+  const std::wstring previousStamp = targetExists ? RunStampText(run, before.date) : std::wstring(kNoPreviousStamp);
+  RecordCopiedTarget(run, entry.text, TransferFile(run, entry.source, entry.text, side, targetExists, previousStamp));
 }
 
 void ExecuteDeleteEntry(RunContext& run, const PreviewEntry& entry) {

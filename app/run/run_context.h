@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/fs/copy_buffer.h"
 #include "app/fs/filter.h"
 #include "app/fs/shadow_copy_state.h"
 #include "app/fs/sync_lists.h"
@@ -56,6 +57,8 @@ struct RunContext {
   std::wstring dateTimePattern = RunDateTimePattern();
   // The copy's reads and writes; null: the system's.
   CopyIo* copyIo = nullptr;
+  // The data buffer every copy of the run uses.
+  CopyBuffer copyBuffer{};
 };
 
 }  // namespace mv
