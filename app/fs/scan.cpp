@@ -1,5 +1,7 @@
 #include "app/fs/scan.h"
 
+#include <vector>
+
 namespace mv {
 
 namespace {
@@ -8,7 +10,8 @@ constexpr std::uint32_t kTransientRetryDelayMs = 1000;
 
 bool IsDotName(std::wstring_view name) { return name.empty() || name == L"." || name == L".."; }
 
-// One scan: for each folder its first pass (entries) and second pass (descent).
+// One scan: for each folder one pass over its entries, then the descent into
+// its subfolders.
 class FolderScan {
  public:
   FolderScan(const ScanRequest& request, ScanFileSystem& fs, MessagePump& pump, const LangStrings& strings)
@@ -18,9 +21,23 @@ class FolderScan {
     const std::wstring pattern = folder + L"*.*";
     ShowProgress(folder);
     auto files = OpenStep(pattern, FindSearch::NameMatch, folder);
-    if (!files || !ListEntries(*files, folder)) return;
-    files.reset();  // one enumeration at a time: the first closes before the second opens
-    if (request_.SubDirs == SubFolders::Include && !Cancelled()) Descend(pattern, folder);
+    if (!files) return;
+    std::vector<std::wstring> subfolders;
+    const PassEnd end = ListEntries(*files, folder, subfolders);
+    if (end == PassEnd::Cancelled) return;
+    files.reset();  // one enumeration at a time: the first closes before the descent opens more
+    if (request_.SubDirs != SubFolders::Include || Cancelled()) return;
+    // The first pass saw every subfolder, so it names the ones to enter; only
+    // when it broke off does a second enumeration find the rest.
+    if (end == PassEnd::Complete) {
+      for (const std::wstring& name : subfolders) {
+        if (Cancelled()) return;
+        EnterUnlessExcluded(folder, name);
+        pump_.Pump();
+      }
+    } else {
+      Descend(pattern, folder);
+    }
   }
 
  private:
@@ -36,25 +53,34 @@ class FolderScan {
     return (attributes & kAttributeReparsePoint) && request_.links == LinkHandling::Skip;
   }
 
-  // First pass: files and folder keys. False when cancelled (no descent then).
-  bool ListEntries(FolderEnumeration& files, const std::wstring& folder) {
+  enum class PassEnd { Complete, BrokenOff, Cancelled };
+
+  // First pass: files and folder keys; the subfolders met are collected in
+  // `subfolders` (links only when they are followed).
+  PassEnd ListEntries(FolderEnumeration& files, const std::wstring& folder, std::vector<std::wstring>& subfolders) {
+    Step step = Step::Next;
     do {
-      if (Cancelled()) return false;
+      if (Cancelled()) return PassEnd::Cancelled;
       const FoundItem& item = files.Current();
       if (!SkipsLink(item.attributes) && !IsDotName(item.name)) {
         path_.assign(folder).append(item.name);
         if (item.attributes & kAttributeDirectory) {
-          if (request_.SubDirs == SubFolders::Include) RecordFolder(item);
+          if (request_.SubDirs == SubFolders::Include) {
+            RecordFolder(item);
+            subfolders.emplace_back(item.name);
+          }
         } else {
           RecordFile(item);
         }
       }
       pump_.Pump();
-    } while (NextStep(files, folder));
-    return true;
+      step = NextStep(files, folder);
+    } while (step == Step::Next);
+    return step == Step::End ? PassEnd::Complete : PassEnd::BrokenOff;
   }
 
-  // Second pass: enters every subfolder that passes the exclude masks.
+  // Second pass, after a first pass that broke off: a new enumeration of
+  // the folder's subfolders, entering each.
   void Descend(const std::wstring& pattern, const std::wstring& folder) {
     auto folders = OpenStep(pattern, FindSearch::LimitToDirectories, folder);
     if (!folders) return;
@@ -62,12 +88,17 @@ class FolderScan {
       if (Cancelled()) return;
       const FoundItem& item = folders->Current();
       if ((item.attributes & kAttributeDirectory) && !IsDotName(item.name) && !SkipsLink(item.attributes)) {
-        std::wstring subfolder = folder;
-        subfolder.append(item.name).push_back(L'\\');
-        if (!IsFiltered(subfolder, request_.filters, FilterItem::Folder, IncludeCheck::Skip)) Scan(subfolder);
+        EnterUnlessExcluded(folder, item.name);
       }
       pump_.Pump();
-    } while (NextStep(*folders, folder));
+    } while (NextStep(*folders, folder) == Step::Next);
+  }
+
+  // Scans the subfolder `name` of `folder` unless the exclude masks leave it out.
+  void EnterUnlessExcluded(const std::wstring& folder, std::wstring_view name) {
+    std::wstring subfolder = folder;
+    subfolder.append(name).push_back(L'\\');
+    if (!IsFiltered(subfolder, request_.filters, FilterItem::Folder, IncludeCheck::Skip)) Scan(subfolder);
   }
 
   std::wstring_view KeyOf(const std::wstring& fullPath) const {
@@ -118,17 +149,20 @@ class FolderScan {
     return enumeration;
   }
 
-  // Fetches the next entry, retrying once after a transient failure. False
-  // when the pass ends, normally or by a handled failure.
-  bool NextStep(FolderEnumeration& enumeration, const std::wstring& folder) {
+  enum class Step { Next, End, Failed };
+
+  // Fetches the next entry, retrying once after a transient failure: Next,
+  // End when the pass is through, Failed when a failure ended it (handled).
+  Step NextStep(FolderEnumeration& enumeration, const std::wstring& folder) {
     std::uint32_t code = enumeration.Next();
     if (code != 0 && ClassifyScanError(code) == ScanErrorKind::Transient) {
       pump_.PumpedSleep(kTransientRetryDelayMs);
       code = enumeration.Next();
     }
-    if (code == 0) return true;
-    if (code != kErrorNoMoreFiles) Fail(L"FindNextFile", code, folder);
-    return false;
+    if (code == 0) return Step::Next;
+    if (code == kErrorNoMoreFiles) return Step::End;
+    Fail(L"FindNextFile", code, folder);
+    return Step::Failed;
   }
 
   // A step that failed for good: ends the scan (transient), ends the pass

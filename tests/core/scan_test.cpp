@@ -62,11 +62,10 @@ TEST_F(Scan, ListsNamesOnlyAndEntersEveryFolderOnce) {
       << "an empty folder is listed by its parent; the job folder itself is not";
   EXPECT_EQ(count_, 4.0);
   EXPECT_FALSE(files_.Find(L"a.txt")->Found1) << "names only carry no facts";
-  EXPECT_EQ(fs_.opens, (std::vector<std::wstring>{L"C:\\Job\\|names", L"C:\\Job\\|folders", L"C:\\Job\\sub\\|names",
-                                                  L"C:\\Job\\sub\\|folders", L"C:\\Job\\sub\\deeper\\|names",
-                                                  L"C:\\Job\\sub\\deeper\\|folders", L"C:\\Job\\empty\\|names",
-                                                  L"C:\\Job\\empty\\|folders"}));
-  EXPECT_EQ(fs_.mostOpenAtOnce, 3) << "one enumeration per level: the first closes before the descent opens";
+  EXPECT_EQ(fs_.opens, (std::vector<std::wstring>{L"C:\\Job\\|names", L"C:\\Job\\sub\\|names",
+                                                  L"C:\\Job\\sub\\deeper\\|names", L"C:\\Job\\empty\\|names"}))
+      << "one enumeration per folder: its pass names the subfolders to enter";
+  EXPECT_EQ(fs_.mostOpenAtOnce, 1) << "a folder's enumeration closes before its subfolders are entered";
   EXPECT_EQ(view_.actionTexts.front(), L"C:\\Job\\ wird durchsucht...");
   EXPECT_EQ(view_.actionTexts.size(), 4u) << "one progress text per folder";
   EXPECT_TRUE(state_.ErrorFiles.empty());
@@ -168,7 +167,7 @@ TEST_F(Scan, ReparsePointsFollowTheLinkOption) {
     Run(kJob1, ScanMode::Folder1, SubFolders::Include, c.links);
     EXPECT_EQ(FileKeys(), c.files) << static_cast<int>(c.links);
     EXPECT_EQ(DirKeys(), c.dirs) << static_cast<int>(c.links);
-    EXPECT_EQ(fs_.opens.size(), c.links == LinkHandling::Follow ? 4u : 2u);
+    EXPECT_EQ(fs_.opens.size(), c.links == LinkHandling::Follow ? 2u : 1u);
   }
   EXPECT_EQ(files_.Find(L"link.txt")->Attributes1, 0x20u | kLink) << "a followed link keeps its own entry's data";
 }
@@ -254,9 +253,9 @@ TEST_F(Scan, TransientFetchFailureIsRetriedOnceThenEndsTheWholeScan) {
   files_.Clear();
   dirs_.Clear();
   fs_.opens.clear();
-  fs_.fetchFailures.push_back({kJob1 + L"sub\\", FindSearch::LimitToDirectories, 2, {1236, 1236}});
+  fs_.fetchFailures.push_back({kJob1 + L"sub\\", FindSearch::NameMatch, 1, {1236, 1236}});
   EXPECT_THROW(Run(kJob1, ScanMode::Folder1), ScanNetworkFailure);
-  EXPECT_EQ(fs_.opens.back(), L"C:\\Job\\sub\\|folders") << "no level goes on after the failure";
+  EXPECT_EQ(fs_.opens.back(), L"C:\\Job\\sub\\|names") << "no level goes on after the failure";
   EXPECT_EQ(fs_.openEnumerations, 0) << "every enumeration is closed on the way out";
 }
 
