@@ -3,9 +3,9 @@
 // loop, with verification off and with CRC-32 verification, and a run that
 // finds nothing to do over two copies of the 100,000-file tree against a bare
 // walk of both trees. The mirrors take the 10,000-file tree: 100,000 copies
-// take some twenty minutes a round under Wine. Each run also reports the
-// longest interval in which it did not call the message pump, against the
-// pump's 75 ms interval.
+// take some twenty minutes a round under Wine. One more run of each kind,
+// not timed, reports the longest interval in which it did not call the
+// message pump, against the pump's 75 ms interval.
 //
 // usage: run_bench <data folder>, where bench/run generated tree-10k,
 // tree-100k-a and tree-100k-b. The mirror and the run's own data folder go
@@ -30,6 +30,7 @@
 #include "app/shell/silent_run_view_win.h"
 #include "bench/no_shadow_copies.h"
 #include "bench/pump_gap_clock.h"
+#include "common/clock_win.h"
 #include "common/registry_win.h"
 
 namespace mv::bench {
@@ -66,26 +67,34 @@ class RunRig {
     return SaveJob(registry_, hooks, job, editing, {}) == JobSaveResult::Saved;
   }
 
-  // Milliseconds of one run of the job.
-  double RunMs() {
-    state_ = RunState{};
-    clock_.Reset();
-    const RunDriverDeps deps{registry_, clock_, view_,  state_, strings_,  numbers_,     options_,      scan_,
-                             shadow_,   programs_, log_, hooks_, {0, 0}, appData_, appData_, GetSystemDir()};
-    const double start = NowMs();
-    ExecuteSynchronisation(deps, job_, PreviewType::Skip);
-    return NowMs() - start;
+  // Milliseconds of one run of the job, on the system's clock.
+  double RunMs() { return RunMsOn(systemClock_); }
+  // The longest interval without a message-pump call during one run of the
+  // job, negative when the run failed. This run is not timed: noting the
+  // intervals costs a little on every tick read.
+  double LongestPumpGapMs() {
+    gapClock_.Reset();
+    RunMsOn(gapClock_);
+    return Warned() ? -1.0 : gapClock_.LongestGapMs();
   }
-  // The longest interval of the last run without a message-pump call.
-  double LongestPumpGapMs() const { return clock_.LongestGapMs(); }
   // The last run recorded a warning or was cancelled.
   bool Warned() const { return state_.WarningsEx || state_.CancelSynchronisation; }
 
  private:
+  double RunMsOn(Clock& clock) {
+    state_ = RunState{};
+    const RunDriverDeps deps{registry_, clock,     view_, state_, strings_, numbers_, options_,  scan_,
+                             shadow_,   programs_, log_,  hooks_, {0, 0},   appData_, appData_, GetSystemDir()};
+    const double start = NowMs();
+    ExecuteSynchronisation(deps, job_, PreviewType::Skip);
+    return NowMs() - start;
+  }
+
   std::wstring appData_;
   JobName job_ = *JobName::Make(kJobName);
   Win32Registry registry_;
-  PumpGapClock clock_;
+  Win32Clock systemClock_;
+  PumpGapClock gapClock_;
   RunState state_;
   SilentRunView view_{state_};
   LangStrings strings_;
@@ -112,26 +121,36 @@ void ReportPumpGap(const std::string& name, double gapMs) {
              Ms(static_cast<double>(kPumpIntervalMs)));
 }
 
-// The first mirror of tree-10k against a CopyFileW loop of the same tree.
+// The first mirror of tree-10k against a CopyFileW loop of the same tree,
+// each the better of two rounds.
 bool MirrorBench(const std::wstring& data, RunRig& rig) {
   const std::wstring root = data + L"tree-10k\\";
   Tree tree;
   if (!ListDataTree(root, tree)) return false;
   const std::wstring mirror = data + L"run-bench-mirror\\";
-  double mirrorGapMs = 0;
-  auto firstMirrorMs = [&](bool verification) {
+  // Runs `measure` on a fresh mirror of the job, verifying or not; negative
+  // when the job cannot be saved or `measure` fails.
+  auto onFreshMirror = [&](bool verification, auto measure) {
     RemoveFolder(mirror);
     CreateDirectoryW(mirror.c_str(), nullptr);
     if (!rig.Save(WithoutBackslash(root), WithoutBackslash(mirror), verification)) return -1.0;
-    const double ms = rig.RunMs();
-    mirrorGapMs = std::max(mirrorGapMs, rig.LongestPumpGapMs());
-    return rig.Warned() ? -1.0 : ms;
+    return measure();
   };
-  const double bareMs = CopyFileLoopMs(root, tree, mirror);
-  const double plainMs = firstMirrorMs(false);
-  const double crcMs = firstMirrorMs(true);
+  auto firstMirrorMs = [&](bool verification) {
+    return onFreshMirror(verification, [&] {
+      const double ms = rig.RunMs();
+      return rig.Warned() ? -1.0 : ms;
+    });
+  };
+  double bareMs = 1e300, plainMs = 1e300, crcMs = 1e300;
+  for (int round = 0; round < 2; ++round) {
+    bareMs = std::min(bareMs, CopyFileLoopMs(root, tree, mirror));
+    plainMs = std::min(plainMs, firstMirrorMs(false));
+    crcMs = std::min(crcMs, firstMirrorMs(true));
+  }
+  const double gapMs = onFreshMirror(true, [&] { return rig.LongestPumpGapMs(); });
   RemoveFolder(mirror);
-  if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0) {
+  if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0 || gapMs < 0) {
     std::fprintf(stderr, "a copy failed, or a mirror run failed or recorded warnings\n");
     return false;
   }
@@ -139,23 +158,22 @@ bool MirrorBench(const std::wstring& data, RunRig& rig) {
          "run " + Ms(plainMs) + ", CopyFileW " + Ms(bareMs) + ", " + Files(tree.files.size()));
   Report("run_first_mirror_10k_crc32_vs_copyfile", crcMs / bareMs, Goal::AtMost, 1.3,
          "run with CRC-32 verification " + Ms(crcMs) + ", CopyFileW " + Ms(bareMs) + ", " + Files(tree.files.size()));
-  ReportPumpGap("run_first_mirror_10k_pump_gap", mirrorGapMs);
+  ReportPumpGap("run_first_mirror_10k_pump_gap", gapMs);
   return true;
 }
 
 // A run over tree-100k-a and tree-100k-b, which hold the same files with the
-// same time stamps, against a bare walk of both; the better of two rounds.
+// same time stamps, against a bare walk of both; the best of three rounds.
 bool NoChangeBench(const std::wstring& data, RunRig& rig) {
   const std::wstring one = data + L"tree-100k-a\\";
   const std::wstring two = data + L"tree-100k-b\\";
   if (!rig.Save(WithoutBackslash(one), WithoutBackslash(two), false)) return false;
   WalkTotals totals;
-  double walkMs = 1e300, runMs = 1e300, gapMs = 0;
-  for (int round = 0; round < 2; ++round) {
+  double walkMs = 1e300, runMs = 1e300;
+  for (int round = 0; round < 3; ++round) {
     totals = {};
     walkMs = std::min(walkMs, WalkMs({one, two}, totals));
     runMs = std::min(runMs, rig.RunMs());
-    gapMs = std::max(gapMs, rig.LongestPumpGapMs());
     if (rig.Warned()) {
       std::fprintf(stderr, "the run over the two copies recorded warnings\n");
       return false;
@@ -163,6 +181,11 @@ bool NoChangeBench(const std::wstring& data, RunRig& rig) {
   }
   if (totals.files == 0) {
     std::fprintf(stderr, "no tree-100k-a or tree-100k-b in the data folder\n");
+    return false;
+  }
+  const double gapMs = rig.LongestPumpGapMs();
+  if (gapMs < 0) {
+    std::fprintf(stderr, "the run over the two copies recorded warnings\n");
     return false;
   }
   Report("run_no_change_100k_vs_bare_walk", runMs / walkMs, Goal::AtMost, 1.2,

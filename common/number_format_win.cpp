@@ -38,4 +38,9 @@ std::wstring FormatGroupedNumber(double value, int decimals, const wchar_t* loca
   return out;
 }
 
+FixedSeparatorNumberFormat UserSeparatorNumberFormat() {
+  return FixedSeparatorNumberFormat(LocaleText(LOCALE_NAME_USER_DEFAULT, LOCALE_STHOUSAND),
+                                    LocaleText(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL));
+}
+
 }  // namespace mv

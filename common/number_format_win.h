@@ -10,6 +10,11 @@ namespace mv {
 // the system cannot format it.
 std::wstring FormatGroupedNumber(double value, int decimals, const wchar_t* localeName);
 
+// Grouping with the user's separators, read once: for numbers formatted by
+// the thousand, such as a count shown for every file. For values that are not
+// negative it gives what FormatGroupedNumber gives.
+FixedSeparatorNumberFormat UserSeparatorNumberFormat();
+
 // NumberFormat in the user's locale.
 class UserNumberFormat final : public NumberFormat {
  public:

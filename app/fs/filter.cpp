@@ -133,6 +133,8 @@ bool FileWildcardMatches(const PreparedMask& m, FoldedFile& file) {
 }
 
 bool FileIsFiltered(std::wstring_view Path, const FilterSet& filters) {
+  // Everything included and nothing excluded: the common job needs no folded path.
+  if (filters.IncludesAll() && filters.Exclude().empty()) return false;
   FoldedFile file(Path);
   const auto literalHit = [&](const PreparedMask& m) { return LiteralMatches(m, file.Path()); };
   if (std::ranges::any_of(filters.Include(), literalHit)) return false;
@@ -145,12 +147,14 @@ bool FileIsFiltered(std::wstring_view Path, const FilterSet& filters) {
 }
 
 bool FolderIsFiltered(std::wstring_view Path, const FilterSet& filters, IncludeCheck checkInclude) {
+  const bool includeDecides = checkInclude == IncludeCheck::Check && !filters.IncludesAll();
+  if (!includeDecides && filters.Exclude().empty()) return false;
   const std::wstring path = FoldAscii(Path);
   if (std::ranges::any_of(filters.Exclude(), [&](const PreparedMask& m) {
         return m.tree ? TreeMatches(m, path) : LiteralMatches(m, path);
       }))
     return true;
-  if (checkInclude == IncludeCheck::Skip || filters.IncludesAll()) return false;
+  if (!includeDecides) return false;
   const std::wstring pathAsAllFiles = path + std::wstring(kAllFiles);
   return std::ranges::none_of(filters.Include(), [&](const PreparedMask& m) {
     return m.folderFiles ? Occurs(m.folded, pathAsAllFiles) : TreeMatches(m, path);

@@ -6,11 +6,22 @@
 
 namespace mv {
 
+namespace {
+
+// RegistryUpper with the ASCII letters done in line: keys are mostly ASCII.
+wchar_t FoldKeyChar(wchar_t c) {
+  if (c < 0x80) return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - 0x20) : c;
+  return RegistryUpper(c);
+}
+
+}  // namespace
+
 bool SyncKeyLess(std::wstring_view a, std::wstring_view b) {
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
-    const wchar_t x = RegistryUpper(a[i]);
-    const wchar_t y = RegistryUpper(b[i]);
+    if (a[i] == b[i]) continue;
+    const wchar_t x = FoldKeyChar(a[i]);
+    const wchar_t y = FoldKeyChar(b[i]);
     if (x != y) return x < y;
   }
   return a.size() < b.size();
@@ -19,7 +30,7 @@ bool SyncKeyLess(std::wstring_view a, std::wstring_view b) {
 bool SyncKeyEqual(std::wstring_view a, std::wstring_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i] && RegistryUpper(a[i]) != RegistryUpper(b[i])) return false;
+    if (a[i] != b[i] && FoldKeyChar(a[i]) != FoldKeyChar(b[i])) return false;
   }
   return true;
 }
@@ -29,7 +40,7 @@ std::uint64_t SyncKeyHash(std::wstring_view key) {
   // index masks with.
   std::uint64_t hash = 14695981039346656037ull;
   for (const wchar_t c : key) {
-    hash ^= static_cast<std::uint16_t>(RegistryUpper(c));
+    hash ^= static_cast<std::uint16_t>(FoldKeyChar(c));
     hash *= 1099511628211ull;
   }
   return hash ^ (hash >> 29);

@@ -65,8 +65,9 @@ ContentVerdict CompareContents(RunContext& run, const FileTurn& turn) {
 }
 
 FileDecision Decide(RunContext& run, const DecisionSettings& settings, const FileTurn& turn) {
-  FileDecision decision =
-      DecideFile(turn.facts, settings, run.clock.Now(), [&run, &turn] { return CompareContents(run, turn); });
+  // Only the age limit looks at the time of day; reading the clock for every file costs.
+  const double now = settings.ageLimitDays > 0 ? run.clock.Now() : 0.0;
+  FileDecision decision = DecideFile(turn.facts, settings, now, [&run, &turn] { return CompareContents(run, turn); });
   SettleQuestion(decision, turn.facts, settings.time, run.answers, [&run, &turn](ConflictKind kind) {
     return run.view.AskConflict(
         ConflictQuestion{kind, turn.path1, turn.path2, turn.facts.one.date, turn.facts.two.date});

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "common/number_format_win.h"
-
 namespace mv {
 
 namespace {
@@ -21,8 +19,8 @@ void ShowItemProgress(RunContext& run, std::size_t position, std::size_t maximum
   if (run.view.IsMainWindowVisible()) run.view.SetItemProgress(BarValue(position), BarValue(maximum));
 }
 
-std::wstring RemainingFilesText(const RunContext& run, double count) {
-  return FormatGroupedNumber(count, 0, nullptr) + L" " + run.strings.Str(271);
+std::wstring RemainingFilesText(RunContext& run, double count) {
+  return run.countFormat.Grouped(count, 0) + L" " + run.strings.Str(271);
 }
 
 }  // namespace mv

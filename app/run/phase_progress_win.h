@@ -14,6 +14,6 @@ void ShowItemProgress(RunContext& run, std::size_t position, std::size_t maximum
 
 // The count with the user's thousands separators and no decimals, " " and
 // message Str271, e.g. "1,234 files remaining".
-std::wstring RemainingFilesText(const RunContext& run, double count);
+std::wstring RemainingFilesText(RunContext& run, double count);
 
 }  // namespace mv

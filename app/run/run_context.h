@@ -23,6 +23,7 @@
 #include "app/run/state_list.h"
 #include "common/clock.h"
 #include "common/language.h"
+#include "common/number_format_win.h"
 #include "common/sync_error.h"
 
 namespace mv {
@@ -55,6 +56,8 @@ struct RunContext {
 
   // The date-time pattern of the run's texts (report entries, preview rows).
   std::wstring dateTimePattern = RunDateTimePattern();
+  // The counts shown while the run goes through its items.
+  FixedSeparatorNumberFormat countFormat = UserSeparatorNumberFormat();
   // The copy's reads and writes; null: the system's.
   CopyIo* copyIo = nullptr;
   // The data buffer every copy of the run uses.
