@@ -14,6 +14,7 @@
 #include "app/fs/digest_win.h"
 #include "app/fs/path_forms.h"
 #include "common/number_format_win.h"
+#include "tests/support/corrupting_copy_io_win.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/file_write_win.h"
 #include "tests/support/fixed_clock.h"
@@ -265,12 +266,96 @@ TEST_F(CopyTest, DigestWhileCopyingEqualsDigestOfTheCopy) {
   const Bytes data = RandomBytes(5 * kChunkBytes + 7, 6);
   WriteFileBytes(source, data);
   for (std::uint32_t kind : {kHashCrc32, kHashSha1, kHashSha256, kHashSha512}) {
-    ASSERT_TRUE(Copy(Request(true, kind))) << kind << result.LastError.Format();
+    FileCopyRequest request = Request(true, kind);
+    request.ReadBackCopy = true;
+    ASSERT_TRUE(Copy(request)) << kind << result.LastError.Format();
     std::wstring copied;
     ASSERT_EQ(GetFileHash(kind, destination, copied, pump), kHashOk);
     EXPECT_EQ(result.SourceFileHash, copied) << kind;
+    EXPECT_EQ(result.CopyFileHash, copied) << kind;
     EXPECT_FALSE(copied.empty());
   }
+}
+
+// The copy's digest comes from reading the written file back, so it tells
+// what reached the disk; a copy that cannot be read back gives "ERROR".
+TEST_F(CopyTest, ReadingTheCopyBackDigestsWhatWasWritten) {
+  const Bytes data = RandomBytes(2 * kChunkBytes + 9, 13);
+  WriteFileBytes(source, data);
+  FileCopyRequest request = Request(true);
+  request.ReadBackCopy = true;
+
+  CorruptingCopyIo corrupting;
+  FileCopyContext corruptingCtx{pump, options, shadow, connector, strings, corrupting};
+  ASSERT_TRUE(SynchronizeFile(request, corruptingCtx, result)) << result.LastError.Format();
+  std::wstring onDisk;
+  ASSERT_EQ(GetFileHash(kHashCrc32, destination, onDisk, pump), kHashOk);
+  EXPECT_EQ(result.CopyFileHash, onDisk);
+  EXPECT_NE(result.CopyFileHash, result.SourceFileHash);
+
+  // Reads 1 to 3 copy the chunks, read 4 finds the end; read 5 is the first read-back.
+  io.beforeRead = [](int n) -> DWORD { return n == 5 ? ERROR_CRC : 0; };
+  ASSERT_TRUE(Copy(request)) << result.LastError.Format();
+  EXPECT_EQ(result.CopyFileHash, L"ERROR");
+  EXPECT_EQ(ReadFileBytes(destination), data);
+
+  request.ReadBackCopy = false;
+  ASSERT_TRUE(Copy(request)) << result.LastError.Format();
+  EXPECT_TRUE(result.CopyFileHash.empty());
+  EXPECT_FALSE(result.SourceFileHash.empty());
+}
+
+// A destination the caller did not find is written under its own name when a
+// single chunk holds the file, and through a temporary name otherwise, so a
+// big file never shows under its name half-written. A failure removes it; a
+// file that appeared under the name meanwhile is replaced.
+TEST_F(CopyTest, NewDestinationsAreWrittenInPlaceOnlyWhenOneChunkHoldsThem) {
+  struct Case {
+    const char* name;
+    std::size_t bytes;
+    bool visibleWhileWriting;
+  };
+  const Case cases[] = {
+      {"half a chunk", kChunkBytes / 2, true},
+      {"exactly one chunk", kChunkBytes, true},
+      {"three chunks", 3 * kChunkBytes, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder = MakeTestFolder(L"copy_new");
+    source = folder + L"source.dat";
+    destination = folder + L"target.dat";
+    const Bytes data = RandomBytes(c.bytes, 14);
+    WriteFileBytes(source, data);
+    FileCopyRequest request = Request();
+    request.DestinationExists = false;
+    io = HookedIo();
+    bool seenUnderName = false;
+    io.beforeWrite = [&](int n) -> DWORD {
+      if (n == 1) seenUnderName = GetFileAttributesW(destination.c_str()) != INVALID_FILE_ATTRIBUTES;
+      return 0;
+    };
+    ASSERT_TRUE(Copy(request)) << result.LastError.Format();
+    EXPECT_EQ(seenUnderName, c.visibleWhileWriting);
+    EXPECT_EQ(ReadFileBytes(destination), data);
+    EXPECT_EQ(FolderNames(folder), (std::vector<std::wstring>{L"source.dat", L"target.dat"}));
+
+    ASSERT_TRUE(DeleteFileW(destination.c_str()));
+    io = HookedIo();
+    io.beforeWrite = [](int n) -> DWORD { return n == 1 ? ERROR_DISK_FULL : 0; };
+    EXPECT_FALSE(Copy(request));
+    EXPECT_EQ(result.LastError.Api, L"FileWrite");
+    EXPECT_EQ(FolderNames(folder), std::vector<std::wstring>{L"source.dat"});
+  }
+
+  io = HookedIo();
+  WriteFileBytes(destination, RandomBytes(kChunkBytes / 4, 15));
+  ASSERT_TRUE(SetFileAttributesW(destination.c_str(), FILE_ATTRIBUTE_READONLY));
+  FileCopyRequest request = Request();
+  request.DestinationExists = false;
+  ASSERT_TRUE(Copy(request)) << result.LastError.Format();
+  EXPECT_EQ(ReadFileBytes(destination), ReadFileBytes(source));
+  EXPECT_EQ(FolderNames(folder), (std::vector<std::wstring>{L"source.dat", L"target.dat"}));
 }
 
 TEST_F(CopyTest, PauseHoldsTheCopyBetweenChunks) {
