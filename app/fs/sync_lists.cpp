@@ -46,6 +46,27 @@ std::uint64_t SyncKeyHash(std::wstring_view key) {
   return hash ^ (hash >> 29);
 }
 
+void SyncKeyIndex::Insert(std::uint32_t number, std::uint32_t hash) {
+  if ((count_ + 1) * 4 > slots_.size() * 3) Grow();
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hash & mask;
+  while (slots_[slot] != 0) slot = (slot + 1) & mask;
+  slots_[slot] = (static_cast<std::uint64_t>(hash) << 32) | (static_cast<std::uint64_t>(number) + 1);
+  ++count_;
+}
+
+void SyncKeyIndex::Grow() {
+  std::vector<std::uint64_t> old(std::max<std::size_t>(16, slots_.size() * 2), 0);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const std::uint64_t stored : old) {
+    if (stored == 0) continue;
+    std::size_t slot = static_cast<std::uint32_t>(stored >> 32) & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = stored;
+  }
+}
+
 std::wstring_view SyncKeyArena::Store(std::wstring_view text) {
   if (text.empty()) return {};
   if (text.size() > capacity_ - used_) {

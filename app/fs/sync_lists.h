@@ -28,6 +28,8 @@ namespace mv {
 bool SyncKeyLess(std::wstring_view a, std::wstring_view b);
 bool SyncKeyEqual(std::wstring_view a, std::wstring_view b);
 std::uint64_t SyncKeyHash(std::wstring_view key);
+// The part of SyncKeyHash the lists' index keeps.
+inline std::uint32_t SyncKeyHash32(std::wstring_view key) { return static_cast<std::uint32_t>(SyncKeyHash(key)); }
 
 // Stores key texts in large chunks; a stored view stays valid for the arena's life.
 class SyncKeyArena {
@@ -41,21 +43,22 @@ class SyncKeyArena {
   std::size_t used_ = 0;      // characters used in the last chunk
 };
 
-// An open-addressing set of item numbers, hashed by their keys.
+// An open-addressing set of item numbers, hashed by their keys. Each slot
+// keeps 32 bits of its key's hash beside the number, so a probe compares keys
+// only when the hashes agree and growing needs no key at all.
 class SyncKeyIndex {
  public:
-  // The item number whose key equals `key`, found through `keyOf(number)`.
+  // The item number whose key equals `key` (with hash `hash`), found through
+  // `keyOf(number)`.
   template <class KeyOf>
-  std::optional<std::uint32_t> Find(std::wstring_view key, const KeyOf& keyOf) const;
-  // Adds an item number whose key is not yet indexed.
-  template <class KeyOf>
-  void Insert(std::uint32_t number, const KeyOf& keyOf);
+  std::optional<std::uint32_t> Find(std::wstring_view key, std::uint32_t hash, const KeyOf& keyOf) const;
+  // Adds an item number whose key (with hash `hash`) is not yet indexed.
+  void Insert(std::uint32_t number, std::uint32_t hash);
   void Clear() { slots_.clear(); count_ = 0; }
 
  private:
-  template <class KeyOf>
-  void Grow(const KeyOf& keyOf);
-  std::vector<std::uint32_t> slots_;  // item number + 1; 0 is empty
+  void Grow();
+  std::vector<std::uint64_t> slots_;  // hash << 32 | (item number + 1); 0 is empty
   std::size_t count_ = 0;
 };
 
@@ -73,24 +76,24 @@ class SyncList {
 
   // Adds `key` with `entry` unless the key is listed in any spelling.
   Added Add(std::wstring_view key, const Entry& entry = Entry{}) {
-    const auto keyOf = KeyOf();
-    if (const auto found = index_.Find(key, keyOf)) return {items_[*found].entry, false};
+    const std::uint32_t hash = SyncKeyHash32(key);
+    if (const auto found = index_.Find(key, hash, KeyOf())) return {items_[*found].entry, false};
     const auto number = static_cast<std::uint32_t>(items_.size());
     items_.push_back(Item{arena_.Store(key), entry});
-    index_.Insert(number, keyOf);
+    index_.Insert(number, hash);
     return {items_.back().entry, true};
   }
 
   // The entry of `key` in any spelling, or nullptr.
   Entry* Find(std::wstring_view key) {
-    const auto found = index_.Find(key, KeyOf());
+    const auto found = NumberOf(key);
     return found ? &items_[*found].entry : nullptr;
   }
   const Entry* Find(std::wstring_view key) const {
-    const auto found = index_.Find(key, KeyOf());
+    const auto found = NumberOf(key);
     return found ? &items_[*found].entry : nullptr;
   }
-  bool Contains(std::wstring_view key) const { return index_.Find(key, KeyOf()).has_value(); }
+  bool Contains(std::wstring_view key) const { return NumberOf(key).has_value(); }
   std::size_t Count() const { return items_.size(); }
   bool Empty() const { return items_.empty(); }
 
@@ -118,6 +121,9 @@ class SyncList {
   auto KeyOf() const {
     return [this](std::uint32_t number) { return items_[number].key; };
   }
+  std::optional<std::uint32_t> NumberOf(std::wstring_view key) const {
+    return index_.Find(key, SyncKeyHash32(key), KeyOf());
+  }
   // Sorts the items added since the last ordered access and merges them in.
   const std::vector<std::uint32_t>& Order() const {
     const std::size_t sorted = order_.size();
@@ -141,36 +147,14 @@ using SyncFileList = SyncList<TSyncFileEntry>;
 using SyncDirList = SyncList<TSyncDirEntry>;
 
 template <class KeyOf>
-std::optional<std::uint32_t> SyncKeyIndex::Find(std::wstring_view key, const KeyOf& keyOf) const {
+std::optional<std::uint32_t> SyncKeyIndex::Find(std::wstring_view key, std::uint32_t hash, const KeyOf& keyOf) const {
   if (slots_.empty()) return std::nullopt;
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = SyncKeyHash(key) & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t stored = slots_[slot];
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const std::uint64_t stored = slots_[slot];
     if (stored == 0) return std::nullopt;
-    if (SyncKeyEqual(keyOf(stored - 1), key)) return stored - 1;
-  }
-}
-
-template <class KeyOf>
-void SyncKeyIndex::Insert(std::uint32_t number, const KeyOf& keyOf) {
-  if ((count_ + 1) * 4 > slots_.size() * 3) Grow(keyOf);
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = SyncKeyHash(keyOf(number)) & mask;
-  while (slots_[slot] != 0) slot = (slot + 1) & mask;
-  slots_[slot] = number + 1;
-  ++count_;
-}
-
-template <class KeyOf>
-void SyncKeyIndex::Grow(const KeyOf& keyOf) {
-  std::vector<std::uint32_t> old(std::max<std::size_t>(16, slots_.size() * 2), 0);
-  old.swap(slots_);
-  const std::size_t mask = slots_.size() - 1;
-  for (const std::uint32_t stored : old) {
-    if (stored == 0) continue;
-    std::size_t slot = SyncKeyHash(keyOf(stored - 1)) & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = stored;
+    const auto number = static_cast<std::uint32_t>(stored) - 1;
+    if (static_cast<std::uint32_t>(stored >> 32) == hash && SyncKeyEqual(keyOf(number), key)) return number;
   }
 }
 
