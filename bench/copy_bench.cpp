@@ -35,6 +35,7 @@ class CopyRig {
     request.Destination = destination;
     request.CreateCRC = createCrc;
     request.HashToUse = kind;
+    request.DestinationExists = false;  // the tree is copied into an empty folder, as in a first run
     FileCopyContext ctx{pump_, options_, shadow_, connector_, strings_, SystemCopyIo(), &buffer_};
     FileCopyResult result;
     return SynchronizeFile(request, ctx, result);

@@ -327,6 +327,7 @@ TEST_F(CopyTest, NewDestinationsAreWrittenInPlaceOnlyWhenOneChunkHoldsThem) {
     destination = folder + L"target.dat";
     const Bytes data = RandomBytes(c.bytes, 14);
     WriteFileBytes(source, data);
+    ASSERT_TRUE(SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
     FileCopyRequest request = Request();
     request.DestinationExists = false;
     io = HookedIo();
@@ -338,6 +339,7 @@ TEST_F(CopyTest, NewDestinationsAreWrittenInPlaceOnlyWhenOneChunkHoldsThem) {
     ASSERT_TRUE(Copy(request)) << result.LastError.Format();
     EXPECT_EQ(seenUnderName, c.visibleWhileWriting);
     EXPECT_EQ(ReadFileBytes(destination), data);
+    EXPECT_EQ(GetFileAttributesW(destination.c_str()), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
     EXPECT_EQ(FolderNames(folder), (std::vector<std::wstring>{L"source.dat", L"target.dat"}));
 
     ASSERT_TRUE(DeleteFileW(destination.c_str()));
