@@ -5,10 +5,11 @@
 // alternate data streams. A source that another program holds is read from
 // a shadow copy of its drive when the options allow it.
 //
-// A destination that did not exist is written under its own name and deleted
-// again when the copy fails. An existing destination is written to a
-// temporary file beside it, which replaces it only when data, time stamps and
-// attributes are complete: a failed copy leaves it exactly as it was.
+// A new destination that one buffer holds is written under its own name and
+// deleted again when the copy fails. Any other destination is written to a
+// temporary file beside it, which takes its place only when data, time stamps
+// and attributes are complete: a failed copy leaves an existing destination
+// exactly as it was, and no half-written big file ever shows under its name.
 //
 // On request the copy is read back through the handle that wrote it and its
 // digest taken, which is what a verification compares with the source's.
