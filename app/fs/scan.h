@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +78,7 @@ struct ScanRequest {
   SyncFileList& fileList;
   SyncDirList& dirList;
   double& SyncFilesCount;  // grows by 1.0 per listed file, also for keys listed before
-  std::vector<std::wstring>* ErrorFiles = nullptr;  // warning lines go here when given
+  std::deque<std::wstring>* ErrorFiles = nullptr;  // warning lines go here when given
   std::vector<std::wstring>* MailReport = nullptr;  // and here when given
 };
 

@@ -28,17 +28,17 @@ std::wstring WithoutDeletionMarks(std::wstring line) {
 
 }  // namespace
 
-void InsertCopyEntry(std::vector<std::wstring>& reportList, const std::wstring& targetPath,
+void InsertCopyEntry(std::deque<std::wstring>& reportList, const std::wstring& targetPath,
                      const std::wstring& sourceStamp, const std::wstring& previousStamp) {
   reportList.insert(reportList.begin(), {targetPath, sourceStamp, previousStamp});
 }
 
-void InsertDeletionEntry(std::vector<std::wstring>& reportList, const std::wstring& path,
+void InsertDeletionEntry(std::deque<std::wstring>& reportList, const std::wstring& path,
                          const std::wstring& stamp) {
   reportList.insert(reportList.begin(), {kDeletionMark + path, stamp});
 }
 
-std::vector<ReportEntry> ReportEntriesLatestFirst(const std::vector<std::wstring>& reportList) {
+std::vector<ReportEntry> ReportEntriesLatestFirst(const std::deque<std::wstring>& reportList) {
   std::vector<ReportEntry> entries;
   std::size_t at = 0;
   while (at < reportList.size() && reportList[at] != kReportSeparator) {

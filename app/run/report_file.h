@@ -9,6 +9,7 @@
 // During the run the report list holds everything from the entries on; it
 // starts as the single line "---".
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,9 @@ inline constexpr std::size_t kReportHeaderLineCount = 18;
 // Report entries go to the top of the report list, so the latest comes first.
 // `previousStamp` is the target's time stamp before the copy, or "-" when the
 // target did not exist.
-void InsertCopyEntry(std::vector<std::wstring>& reportList, const std::wstring& targetPath,
+void InsertCopyEntry(std::deque<std::wstring>& reportList, const std::wstring& targetPath,
                      const std::wstring& sourceStamp, const std::wstring& previousStamp);
-void InsertDeletionEntry(std::vector<std::wstring>& reportList, const std::wstring& path,
+void InsertDeletionEntry(std::deque<std::wstring>& reportList, const std::wstring& path,
                          const std::wstring& stamp);
 
 enum class ReportEntryKind { Deletion, NewFile, UpdatedFile };
@@ -41,7 +42,7 @@ struct ReportEntry {
 
 // The entries at the top of a report list, latest first. The walk stops at
 // "---" and at an entry that would run into it or past the end of the list.
-std::vector<ReportEntry> ReportEntriesLatestFirst(const std::vector<std::wstring>& reportList);
+std::vector<ReportEntry> ReportEntriesLatestFirst(const std::deque<std::wstring>& reportList);
 
 // "[vM.m]" with single digits, as readers take the version from the 3rd and
 // 5th characters. A number above 9 is written as 9. The tag is never below

@@ -54,7 +54,7 @@ std::vector<std::wstring> SummaryTitleLines(const RunReportFacts& facts, const L
   return lines;
 }
 
-std::vector<std::wstring> SummaryFileLines(const std::vector<std::wstring>& reportList, const LangStrings& strings) {
+std::vector<std::wstring> SummaryFileLines(const std::deque<std::wstring>& reportList, const LangStrings& strings) {
   const std::vector<ReportEntry> latestFirst = ReportEntriesLatestFirst(reportList);
   std::vector<std::wstring> lines;
   lines.reserve(latestFirst.size());

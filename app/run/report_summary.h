@@ -5,6 +5,7 @@
 // (31 lines in all), then the lines recorded during the run and, when asked
 // for, one line per copied or deleted file in the order they happened.
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ std::vector<std::wstring> SummaryTitleLines(const RunReportFacts& facts, const L
 // One line per report entry of the report list, earliest first: Str219 +
 // path for a deletion, Str220 + path for a new file, Str221 + path for an
 // updated one.
-std::vector<std::wstring> SummaryFileLines(const std::vector<std::wstring>& reportList, const LangStrings& strings);
+std::vector<std::wstring> SummaryFileLines(const std::deque<std::wstring>& reportList, const LangStrings& strings);
 
 // The complete summary from the run's lists (MailReport holds the recorded
 // lines, ErrorFiles the report entries): the title lines, the recorded lines

@@ -3,6 +3,7 @@
 // reference to the run, the file-system layer and the windows.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ struct RunState {
   std::wstring SyncFile2Hash;
 
   // The run's report list and summary list.
-  std::vector<std::wstring> ErrorFiles;
+  // Report entries go in at the front, latest first: a deque keeps that cheap.
+  std::deque<std::wstring> ErrorFiles;
   std::vector<std::wstring> MailReport;
 
   // A warning goes into both lists and marks the run as having warnings.

@@ -57,8 +57,8 @@ TEST(SyncError, FormatsApiMessageAndSignedCode) {
 TEST(RunStateWarnings, GoIntoBothListsAndMarkTheRun) {
   RunState state;
   state.RecordWarning(L"Fehler: \"a.txt\"");
-  EXPECT_EQ(state.ErrorFiles, std::vector<std::wstring>{L"Fehler: \"a.txt\""});
-  EXPECT_EQ(state.MailReport, state.ErrorFiles);
+  EXPECT_EQ(state.ErrorFiles, std::deque<std::wstring>{L"Fehler: \"a.txt\""});
+  EXPECT_EQ(state.MailReport, std::vector<std::wstring>(state.ErrorFiles.begin(), state.ErrorFiles.end()));
   EXPECT_TRUE(state.WarningsEx);
 }
 

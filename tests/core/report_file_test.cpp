@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "app/run/report_file.h"
 #include "common/number_format.h"
 #include "tests/support/fixed_clock.h"
@@ -56,17 +58,17 @@ TEST_F(ReportFile, CountersPrintWithoutSeparatorsAndTheDirectionsAsMinusOneOrZer
 }
 
 TEST(ReportEntries, AreInsertedLatestFirstInTheirLineLayout) {
-  Lines reportList{kReportSeparator, L"Warnung \"C:\\a.txt\""};
+  std::deque<std::wstring> reportList{kReportSeparator, L"Warnung \"C:\\a.txt\""};
   InsertCopyEntry(reportList, L"E:\\Sicherung\\neu.txt", L"01.12.2026 10:00", kNoPreviousStamp);
   InsertDeletionEntry(reportList, L"E:\\Sicherung\\alt.txt", L"02.11.2026 09:15");
-  const Lines expected{L"DEL:E:\\Sicherung\\alt.txt", L"02.11.2026 09:15", L"E:\\Sicherung\\neu.txt",
+  const std::deque<std::wstring> expected{L"DEL:E:\\Sicherung\\alt.txt", L"02.11.2026 09:15", L"E:\\Sicherung\\neu.txt",
                        L"01.12.2026 10:00", L"-", L"---", L"Warnung \"C:\\a.txt\""};
   EXPECT_EQ(reportList, expected);
 }
 
 struct EntriesCase {
   const char* name;
-  Lines reportList;
+  std::deque<std::wstring> reportList;
   std::vector<ReportEntry> expected;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "app/run/report_file.h"
 #include "app/run/report_summary.h"
 #include "common/number_format.h"
@@ -46,8 +48,8 @@ const Lines kTitleLines{
 
 // A run that copied a new file, updated one, deleted one (in that order) and
 // recorded one warning.
-Lines SampleReportList() {
-  Lines reportList{kReportSeparator, L"Fehler bei \"C:\\Daten\\gesperrt.txt\""};
+std::deque<std::wstring> SampleReportList() {
+  std::deque<std::wstring> reportList{kReportSeparator, L"Fehler bei \"C:\\Daten\\gesperrt.txt\""};
   InsertCopyEntry(reportList, L"E:\\Sicherung\\neu.txt", L"01.12.2026 10:00", kNoPreviousStamp);
   InsertCopyEntry(reportList, L"E:\\Sicherung\\geändert.txt", L"03.12.2026 11:00", L"01.10.2026 08:00");
   InsertDeletionEntry(reportList, L"E:\\Sicherung\\alt.txt", L"02.11.2026 09:15");

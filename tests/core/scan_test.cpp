@@ -219,7 +219,7 @@ TEST_F(Scan, FailedOpensOfASubfolder) {
     if (c.warnedCode) {
       const std::wstring line = L"Der Ordner \"C:\\Job\\sub\" konnte nicht vollständig gelesen werden "
                                 L"(FindFirstFileEx: message 87 [Code 87])";
-      EXPECT_EQ(state_.ErrorFiles, std::vector<std::wstring>{line});
+      EXPECT_EQ(state_.ErrorFiles, std::deque<std::wstring>{line});
       EXPECT_EQ(state_.MailReport, std::vector<std::wstring>{line});
       EXPECT_TRUE(state_.WarningsEx);
     } else {

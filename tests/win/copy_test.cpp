@@ -535,7 +535,7 @@ TEST_F(CopyTest, RightsAndStreamsNeverFailTheCopy) {
                 line == L"<streams " + destination + L" streams>")
         << std::string(line.begin(), line.end());
   }
-  EXPECT_EQ(run.ErrorFiles, run.MailReport);
+  EXPECT_EQ(std::vector<std::wstring>(run.ErrorFiles.begin(), run.ErrorFiles.end()), run.MailReport);
   EXPECT_EQ(run.WarningsEx, !run.ErrorFiles.empty());
 }
 

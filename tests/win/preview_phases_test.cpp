@@ -77,7 +77,7 @@ TEST(PreviewPlanning, ListsEveryItemWithItsTagAndDetailsAndTouchesNothing) {
 
   EXPECT_EQ(FolderNames(f.folder2), (Lines{L"b.txt", L"c.txt", L"z"}));
   EXPECT_EQ(ReadFileBytes(f.folder2 + L"b.txt"), "old b");
-  EXPECT_EQ(f.state.ErrorFiles, (Lines{L"---"}));
+  EXPECT_EQ(f.state.ErrorFiles, (std::deque<std::wstring>{L"---"}));
 }
 
 TEST(PreviewPlanning, ATwoWayFolderIsNotListedForRemovalWhileACopyBringsItsCounterpartBack) {

@@ -194,7 +194,7 @@ TEST_F(SyncDirAttributesTest, RecordsAttributesAndRightsThatCannotBeWritten) {
   const std::wstring missing = root + L"missing\\";
   SyncDirAttributes(root + L"src\\", missing, RightsCopy::Copy, strings, pump);
   const std::vector<std::wstring> lines{L"attributes<" + missing + L">", L"rights<" + missing + L">"};
-  EXPECT_EQ(state.ErrorFiles, lines);
+  EXPECT_EQ(std::vector<std::wstring>(state.ErrorFiles.begin(), state.ErrorFiles.end()), lines);
   EXPECT_EQ(state.MailReport, lines);
   EXPECT_TRUE(state.WarningsEx);
   EXPECT_EQ(view.messageRounds, 2);

@@ -169,7 +169,7 @@ TEST(OneWayPhases, AReadOnlyTargetIsDeletedAndAVanishedOneIsNotRecorded) {
   EXPECT_TRUE(f.state.MailReport.empty());
   EXPECT_FALSE(f.state.WarningsEx);
   EXPECT_EQ(run.counters.Dir2DelFiles, 1);
-  EXPECT_EQ(f.state.ErrorFiles, (Lines{L"DEL:" + readOnly, f.state.ErrorFiles[1], L"---"}));
+  EXPECT_EQ(f.state.ErrorFiles, (std::deque<std::wstring>{L"DEL:" + readOnly, f.state.ErrorFiles[1], L"---"}));
 }
 
 TEST(OneWayPhases, AFileThatCannotBeDeletedIsRecordedAndKeepsItsReadOnlyAttribute) {

@@ -163,7 +163,7 @@ TEST_F(FolderScanOnDisk, MissingJobFolderGivesAWarningLine) {
   EXPECT_EQ(state_.ErrorFiles[0].rfind(L"Der Ordner \"" + missing.substr(0, missing.size() - 1) + L"\" konnte", 0), 0u)
       << state_.ErrorFiles[0];
   EXPECT_NE(state_.ErrorFiles[0].find(L"(FindFirstFileEx: "), std::wstring::npos);
-  EXPECT_EQ(state_.MailReport, state_.ErrorFiles);
+  EXPECT_EQ(state_.MailReport, std::vector<std::wstring>(state_.ErrorFiles.begin(), state_.ErrorFiles.end()));
   EXPECT_TRUE(state_.WarningsEx);
 }
 
