@@ -7,7 +7,7 @@
 
 #include "app/fs/file_time_win.h"
 #include "bench/bench_report.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv::bench {
 

@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "app/fs/copy_win.h"
+#include "app/run/run_progress.h"
 #include "bench/bench_report.h"
 #include "bench/bench_tree.h"
 #include "app/shell/silent_run_view_win.h"
 #include "bench/no_shadow_copies.h"
 #include "common/clock_win.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv::bench {
 namespace {
@@ -45,7 +46,7 @@ class CopyRig {
   RunState state_;
   SilentRunView view_{state_};
   Win32Clock clock_;
-  MessagePump pump_{view_, clock_, state_};
+  RunProgress pump_{view_, clock_, state_};
   TProgramOptions options_;
   ShadowCopyState shadow_;
   NoShadowCopies connector_;

@@ -21,8 +21,8 @@
 #include "app/fs/scan_win.h"
 #include "app/jobs/job_store.h"
 #include "app/jobs/job_store_hooks_win.h"
-#include "app/run/basic_run_hooks_win.h"
-#include "app/run/report_files_win.h"
+#include "app/shell/program_run_hooks_win.h"
+#include "app/report/report_files_win.h"
 #include "app/fs/path_system_win.h"
 #include "app/run/run_driver_win.h"
 #include "bench/bench_report.h"
@@ -104,7 +104,7 @@ class RunRig {
   NoShadowCopies shadow_;
   ShellProgramStarter programs_;
   AppendedLogFile log_{appData_ + L"mirrovantica.log"};
-  BasicRunHooks hooks_;
+  ProgramRunHooks hooks_{registry_, systemClock_};
 };
 
 std::wstring WithoutBackslash(std::wstring folder) {

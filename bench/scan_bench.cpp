@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "app/fs/scan_win.h"
+#include "app/run/run_progress.h"
 #include "bench/bench_report.h"
 #include "bench/bench_tree.h"
 #include "app/shell/silent_run_view_win.h"
 #include "bench/no_shadow_copies.h"
 #include "common/clock_win.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv::bench {
 namespace {
@@ -50,7 +51,7 @@ class ScanRig {
   RunState state_;
   SilentRunView view_{state_};
   Win32Clock clock_;
-  MessagePump pump_{view_, clock_, state_};
+  RunProgress pump_{view_, clock_, state_};
   LangStrings strings_;
   FilterSet filters_{{L"*.*"}, {}};
   Win32ScanFileSystem fs_;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 namespace {

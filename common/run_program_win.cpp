@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 namespace {

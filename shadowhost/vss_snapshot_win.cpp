@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 namespace {

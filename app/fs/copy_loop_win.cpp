@@ -20,31 +20,30 @@ int ChunkCount(std::int64_t sizeBytes, std::span<std::uint8_t> buffer) {
 }
 
 // Progress and rate, then messages, when more than 75 ms passed since the last time.
-void ShowProgressWhenDue(MessagePump& pump, std::int64_t chunks, int maximum) {
-  RunState& run = pump.State();
-  if (pump.Time().TickMs() - run.LastTick <= kPumpIntervalMs) return;
-  RunView& view = pump.View();
-  if (view.IsMainWindowVisible()) {
-    view.SetItemProgress(ClampToInt(chunks), maximum);
-    if (run.TransferredTime > kTransferRateMinTimeMs)
-      view.SetTransferRateText(TransferRateText(run.TransferredKB, run.TransferredTime));
+void ShowProgressWhenDue(FileWorkProgress& progress, std::int64_t chunks, int maximum) {
+  if (!progress.PumpDue()) return;
+  if (progress.ShowsProgress()) {
+    progress.SetItemProgress(ClampToInt(chunks), maximum);
+    const TransferMeter& meter = progress.Meter();
+    if (meter.TransferredTime > kTransferRateMinTimeMs)
+      progress.SetTransferRateText(TransferRateText(meter.TransferredKB, meter.TransferredTime));
   }
-  pump.PumpNow();
+  progress.PumpNow();
 }
 
 }  // namespace
 
 CopyLoopEnd RunCopyLoop(CopyLoopFiles files, std::span<std::uint8_t> buffer, std::int64_t sourceSizeBytes,
-                        HashContext* digest, CopyIo& io, MessagePump& pump, std::int64_t& bytesWritten,
+                        HashContext* digest, CopyIo& io, FileWorkProgress& progress, std::int64_t& bytesWritten,
                         TSyncError& err) {
-  RunState& run = pump.State();
-  Clock& clock = pump.Time();
+  TransferMeter& meter = progress.Meter();
+  Clock& clock = progress.Time();
   const int maximum = ChunkCount(sourceSizeBytes, buffer);
-  pump.View().SetItemProgress(0, maximum);
+  progress.SetItemProgress(0, maximum);
   std::int64_t chunks = 0;
   for (;;) {
-    pump.WaitWhilePaused();
-    run.TransferredStart = clock.TickMs();
+    progress.WaitWhilePaused();
+    meter.TransferredStart = clock.TickMs();
     DWORD read = 0;
     if (!io.Read(files.source, buffer.data(), static_cast<DWORD>(buffer.size()), read)) {
       const bool locked = GetLastError() == ERROR_LOCK_VIOLATION;
@@ -55,33 +54,33 @@ CopyLoopEnd RunCopyLoop(CopyLoopFiles files, std::span<std::uint8_t> buffer, std
     if (digest) HashUpdate(digest, buffer.data(), read);
     DWORD written = 0;
     const bool wrote = io.Write(files.destination, buffer.data(), read, written);
-    run.TransferredTime += clock.TickMs() - run.TransferredStart;
-    run.TransferredKB += std::llround(written / 1024.0);
+    meter.TransferredTime += clock.TickMs() - meter.TransferredStart;
+    meter.TransferredKB += std::llround(written / 1024.0);
     bytesWritten += written;
     if (!wrote || written < read) {
       SetSyncError(L"FileWrite", err);
       return CopyLoopEnd::WriteFailed;
     }
-    ShowProgressWhenDue(pump, ++chunks, maximum);
+    ShowProgressWhenDue(progress, ++chunks, maximum);
   }
-  if (pump.View().IsMainWindowVisible()) pump.View().SetItemProgress(maximum, maximum);
+  if (progress.ShowsProgress()) progress.SetItemProgress(maximum, maximum);
   return CopyLoopEnd::Complete;
 }
 
 bool RunReadBackLoop(HANDLE file, std::span<std::uint8_t> buffer, std::int64_t sizeBytes, HashContext& digest,
-                     CopyIo& io, MessagePump& pump) {
+                     CopyIo& io, FileWorkProgress& progress) {
   LARGE_INTEGER start{};
   if (!SetFilePointerEx(file, start, nullptr, FILE_BEGIN)) return false;
   const int maximum = ChunkCount(sizeBytes, buffer);
-  pump.View().SetItemProgress(0, maximum);
+  progress.SetItemProgress(0, maximum);
   std::int64_t chunks = 0;
   for (;;) {
-    pump.WaitWhilePaused();
+    progress.WaitWhilePaused();
     DWORD read = 0;
     if (!io.Read(file, buffer.data(), static_cast<DWORD>(buffer.size()), read)) return false;
     if (read == 0) return true;
     HashUpdate(&digest, buffer.data(), read);
-    ShowProgressWhenDue(pump, ++chunks, maximum);
+    ShowProgressWhenDue(progress, ++chunks, maximum);
   }
 }
 

@@ -11,7 +11,7 @@
 
 #include "app/fs/copy_io_win.h"
 #include "app/fs/digest.h"
-#include "app/run/message_pump.h"
+#include "app/fs/file_work_progress.h"
 #include "common/sync_error.h"
 
 namespace mv {
@@ -32,13 +32,13 @@ struct CopyLoopFiles {
 // the bytes written into bytesWritten. digest may be null (nothing computed).
 // Cancel does not stop the loop; it only ends a pause.
 CopyLoopEnd RunCopyLoop(CopyLoopFiles files, std::span<std::uint8_t> buffer, std::int64_t sourceSizeBytes,
-                        HashContext* digest, CopyIo& io, MessagePump& pump, std::int64_t& bytesWritten,
+                        HashContext* digest, CopyIo& io, FileWorkProgress& progress, std::int64_t& bytesWritten,
                         TSyncError& err);
 
 // Reads the written file back from its start through the same handle and
 // feeds every byte to digest, pausing and showing progress as the copy loop
 // does. False when seeking or a read fails.
 bool RunReadBackLoop(HANDLE file, std::span<std::uint8_t> buffer, std::int64_t sizeBytes, HashContext& digest,
-                     CopyIo& io, MessagePump& pump);
+                     CopyIo& io, FileWorkProgress& progress);
 
 }  // namespace mv

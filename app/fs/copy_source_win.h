@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/fs/shadow_copy_state.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 

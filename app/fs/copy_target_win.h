@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/sync_error.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 

@@ -38,8 +38,8 @@ struct OpenedSource {
   std::int64_t sizeBytes = 0;
 };
 
-void WarnPath(RunState& run, const LangStrings& strings, int before, const std::wstring& path, int after) {
-  run.RecordWarning(strings.Str(before) + path + strings.Str(after));
+void WarnPath(FileWorkProgress& progress, const LangStrings& strings, int before, const std::wstring& path, int after) {
+  progress.RecordWarning(strings.Str(before) + path + strings.Str(after));
 }
 
 // Steps of opening the source, with the shadow-copy fallback. False with
@@ -114,18 +114,16 @@ bool FinishTarget(const FileCopyRequest& request, FileCopyContext& ctx, const Op
   if (!attributesSet) attributesSet = SetFileAttributesW(target.path.c_str(), targetAttributes) != FALSE;
   if (target.temporary && !ReplaceTarget(target.path, request.Destination, err)) return false;
   target.path.clear();
-  RunState& run = ctx.pump.State();
   if (request.DeleteArchivBit && !SetFileAttributesW(request.Source.c_str(), targetAttributes))
-    WarnPath(run, ctx.strings, 281, request.Source, 236);
-  if (!attributesSet) WarnPath(run, ctx.strings, 281, request.Destination, 236);
+    WarnPath(ctx.progress, ctx.strings, 281, request.Source, 236);
+  if (!attributesSet) WarnPath(ctx.progress, ctx.strings, 281, request.Destination, 236);
   return true;
 }
 
 void CopyRightsAndStreams(const FileCopyRequest& request, FileCopyContext& ctx, const OpenedSource& source) {
-  RunState& run = ctx.pump.State();
-  if (!CopyFileSecurity(request.Source, request.Destination)) WarnPath(run, ctx.strings, 235, request.Destination, 236);
+  if (!CopyFileSecurity(request.Source, request.Destination)) WarnPath(ctx.progress, ctx.strings, 235, request.Destination, 236);
   if (!CopyFileStreams(source.path, request.Destination, source.times, CopyChunkBytes(ctx.options.Buffersize)))
-    WarnPath(run, ctx.strings, 268, request.Destination, 269);
+    WarnPath(ctx.progress, ctx.strings, 268, request.Destination, 269);
 }
 
 // The digest of the copy, read back from the start through its open handle.
@@ -133,7 +131,7 @@ std::wstring ReadBackDigest(const FileCopyRequest& request, FileCopyContext& ctx
                             std::span<std::uint8_t> buffer, std::int64_t sizeBytes) {
   HashContext digest;
   if (HashInit(&digest, request.HashToUse) != kHashOk) return {};
-  if (!RunReadBackLoop(copy, buffer, sizeBytes, digest, ctx.io, ctx.pump)) return kFileHashErrorText;
+  if (!RunReadBackLoop(copy, buffer, sizeBytes, digest, ctx.io, ctx.progress)) return kFileHashErrorText;
   std::wstring text;
   HashFinal(&digest, text);
   return text;
@@ -141,9 +139,9 @@ std::wstring ReadBackDigest(const FileCopyRequest& request, FileCopyContext& ctx
 
 AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, AttemptNumber attempt,
                       FileCopyResult& result) {
-  RunState& run = ctx.pump.State();
-  run.SyncFile1Hash.clear();
-  run.SyncFile2Hash.clear();
+  CopyDigests& digests = ctx.progress.Digests();
+  digests.SyncFile1Hash.clear();
+  digests.SyncFile2Hash.clear();
   result.TransferredData = 0;
   result.CopyFileHash.clear();
   const std::uint32_t chunkBytes = CopyChunkBytes(ctx.options.Buffersize);
@@ -162,7 +160,7 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, Atte
   const bool digesting = request.CreateCRC && source.sizeBytes > 0 && HashInit(&digest, request.HashToUse) == kHashOk;
   const bool readingBack = digesting && request.ReadBackCopy;
   CreateFolderPath(ParentFolder(request.Destination));
-  ctx.pump.Pump();
+  ctx.progress.Pump();
   // A big new file still goes through a temporary name, so that a crash
   // part-way never leaves a truncated file that looks newer than its source.
   const bool inPlace = !request.DestinationExists && source.sizeBytes <= static_cast<std::int64_t>(chunkBytes);
@@ -175,7 +173,7 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, Atte
   const DWORD sourceAttributes = SourceAttributes(request.Source, source.handle.Get());
   std::int64_t written = 0;
   const CopyLoopEnd loop = RunCopyLoop({source.handle.Get(), target.handle.Get()}, chunk, source.sizeBytes,
-                                       digesting ? &digest : nullptr, ctx.io, ctx.pump, written, result.LastError);
+                                       digesting ? &digest : nullptr, ctx.io, ctx.progress, written, result.LastError);
   result.TransferredData = written;
   if (digesting) HashFinal(&digest, result.SourceFileHash);
   if (preAllocated) SetEndOfFile(target.handle.Get());

@@ -21,8 +21,8 @@
 #include "app/fs/copy_io_win.h"
 #include "app/fs/digest.h"
 #include "app/fs/shadow_copy_state.h"
-#include "app/run/message_pump.h"
-#include "app/shell/program_options.h"
+#include "app/fs/file_work_progress.h"
+#include "common/program_options.h"
 #include "common/language.h"
 #include "common/sync_error.h"
 
@@ -48,10 +48,10 @@ struct FileCopyResult {
   TSyncError LastError;              // why the copy failed
 };
 
-// What a copy uses of the run. The run state (pause, cancel, counters,
-// warning lists) is the pump's.
+// What a copy uses of the run. Pause, cancel, the meter and the warning
+// lists are reached through the progress seam.
 struct FileCopyContext {
-  MessagePump& pump;
+  FileWorkProgress& progress;
   const TProgramOptions& options;     // Buffersize, VSSEnabled
   ShadowCopyState& shadow;
   ShadowCopyConnector& connector;

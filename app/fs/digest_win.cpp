@@ -10,7 +10,7 @@
 #include <new>
 #include <vector>
 
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 
@@ -98,29 +98,28 @@ UniqueFileHandle OpenForDigest(const std::wstring& fileName) {
 // Feeds `remaining` bytes from the file's current position to the digest.
 // The buffer is 4 MiB, or the range when that is smaller (a fresh buffer of
 // 4 MiB costs more than digesting a small file), and not zero-filled.
-bool HashOpenFile(HashContext* ctx, HANDLE file, std::int64_t remaining, MessagePump& pump) {
+bool HashOpenFile(HashContext* ctx, HANDLE file, std::int64_t remaining, FileWorkProgress& progress) {
   const std::int64_t bufferBytes = std::min(remaining, kWholeFileBufferBytes);
   std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(bufferBytes)]);
   if (!buffer) return false;
-  RunState& run = pump.State();
-  pump.View().SetItemProgress(0, 100);
-  pump.PumpNow();
+  progress.SetItemProgress(0, 100);
+  progress.PumpNow();
   const double rangeBytes = static_cast<double>(remaining);
   while (remaining > 0) {
-    if (run.CancelSynchronisation) return false;
-    pump.WaitWhilePaused();
+    if (progress.Cancelled()) return false;
+    progress.WaitWhilePaused();
     DWORD got = 0;
     const DWORD want = static_cast<DWORD>(std::min(remaining, bufferBytes));
     if (!ReadFile(file, buffer.get(), want, &got, nullptr)) return false;
     if (got == 0) break;
     HashUpdate(ctx, buffer.get(), got);
     remaining -= got;
-    if (pump.Time().TickMs() - run.LastTick > kPumpIntervalMs) {
-      if (pump.View().IsMainWindowVisible()) {
+    if (progress.PumpDue()) {
+      if (progress.ShowsProgress()) {
         const int done = 100 - static_cast<int>(std::lround(static_cast<double>(remaining) * 100.0 / rangeBytes));
-        pump.View().SetItemProgress(done, 100);
+        progress.SetItemProgress(done, 100);
       }
-      pump.PumpNow();
+      progress.PumpNow();
     }
   }
   return true;
@@ -158,16 +157,16 @@ int HashFinal(HashContext* ctx, std::wstring& text) {
 }
 
 bool HashFileRange(HashContext* ctx, const std::wstring& fileName, std::int64_t from, std::int64_t to,
-                   MessagePump& pump) {
+                   FileWorkProgress& progress) {
   const UniqueFileHandle file = OpenForDigest(fileName);
   if (!file) return false;
   LARGE_INTEGER start{};
   start.QuadPart = from;
   if (from >= to || !SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN)) return false;
-  return HashOpenFile(ctx, file.Get(), to - from, pump);
+  return HashOpenFile(ctx, file.Get(), to - from, progress);
 }
 
-int GetFileHash(std::uint32_t kind, const std::wstring& fileName, std::wstring& text, MessagePump& pump) {
+int GetFileHash(std::uint32_t kind, const std::wstring& fileName, std::wstring& text, FileWorkProgress& progress) {
   text.clear();
   const UniqueFileHandle file = OpenForDigest(fileName);
   LARGE_INTEGER size{};
@@ -184,7 +183,7 @@ int GetFileHash(std::uint32_t kind, const std::wstring& fileName, std::wstring& 
     text = kFileHashErrorText;
     return init;
   }
-  if (!HashOpenFile(&ctx, file.Get(), size.QuadPart, pump)) {
+  if (!HashOpenFile(&ctx, file.Get(), size.QuadPart, progress)) {
     text = kFileHashErrorText;
     return kFileHashReadFailed;
   }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/fs/digest.h"
-#include "app/run/message_pump.h"
+#include "app/fs/file_work_progress.h"
 
 namespace mv {
 
@@ -29,13 +29,13 @@ int HashFinal(HashContext* ctx, std::wstring& text);
 // seeking or a read fails, or the run is cancelled; waits while the run is
 // paused.
 bool HashFileRange(HashContext* ctx, const std::wstring& fileName, std::int64_t from, std::int64_t to,
-                   MessagePump& pump);
+                   FileWorkProgress& progress);
 
 // The digest of a whole file into text: kHashOk; kHashUnsupportedKind;
 // kFileHashReadFailed (reading failed or cancelled) or kFileHashNotReadable
 // (cannot be opened), both with text "ERROR". An empty file gives "00000000"
 // for every kind.
-int GetFileHash(std::uint32_t kind, const std::wstring& fileName, std::wstring& text, MessagePump& pump);
+int GetFileHash(std::uint32_t kind, const std::wstring& fileName, std::wstring& text, FileWorkProgress& progress);
 
 // The CRC-32 step the engine uses: RtlComputeCrc32 when ntdll has it,
 // otherwise TableCrc32. Loaded once per process.

@@ -5,7 +5,7 @@
 
 #include "app/fs/drive_action_text.h"
 #include "common/sync_error_win.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 namespace {

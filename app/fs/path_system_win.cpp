@@ -7,7 +7,7 @@
 #include "app/fs/path_forms.h"
 #include "common/path_text.h"
 #include "common/registry_win.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 namespace {

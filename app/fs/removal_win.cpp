@@ -8,7 +8,7 @@
 #include "app/fs/path_forms.h"
 #include "common/path_text.h"
 #include "common/sync_error_win.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 namespace {
@@ -65,10 +65,10 @@ void SyncDirTimes(const std::wstring& sourceDir, const std::wstring& destDir) {
 }
 
 void SyncDirAttributeWord(const std::wstring& sourceDir, const std::wstring& destDir, const LangStrings& strings,
-                          RunState& state) {
+                          FileWorkProgress& progress) {
   const DWORD source = GetFileAttributesW(sourceDir.c_str());
   if (source == INVALID_FILE_ATTRIBUTES || source == GetFileAttributesW(destDir.c_str())) return;
-  if (!SetFileAttributesW(destDir.c_str(), source)) state.RecordWarning(strings.Str(281) + destDir + strings.Str(236));
+  if (!SetFileAttributesW(destDir.c_str(), source)) progress.RecordWarning(strings.Str(281) + destDir + strings.Str(236));
 }
 
 }  // namespace
@@ -109,15 +109,15 @@ bool RemoveSyncFolder(const std::wstring& dirName, RecycleBinUse use, TSyncError
 }
 
 void SyncDirAttributes(const std::wstring& sourceDir, const std::wstring& destDir, RightsCopy copyRights,
-                       const LangStrings& strings, MessagePump& pump) {
+                       const LangStrings& strings, FileWorkProgress& progress) {
   try {
     if (IsPathItsOwnParent(sourceDir) || IsPathItsOwnParent(destDir)) return;
-    SyncDirAttributeWord(sourceDir, destDir, strings, pump.State());
+    SyncDirAttributeWord(sourceDir, destDir, strings, progress);
     SyncDirTimes(sourceDir, destDir);
-    pump.PumpNow();
+    progress.PumpNow();
     if (copyRights == RightsCopy::Copy) {
-      if (!CopyFileSecurity(sourceDir, destDir)) pump.State().RecordWarning(strings.Str(235) + destDir + strings.Str(236));
-      pump.PumpNow();
+      if (!CopyFileSecurity(sourceDir, destDir)) progress.RecordWarning(strings.Str(235) + destDir + strings.Str(236));
+      progress.PumpNow();
     }
   } catch (...) {
     // A folder whose attributes cannot be carried must not end the run.

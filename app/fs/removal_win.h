@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/run/message_pump.h"
+#include "app/fs/file_work_progress.h"
 #include "common/language.h"
 #include "common/sync_error.h"
 
@@ -43,6 +43,6 @@ bool RemoveSyncFolder(const std::wstring& dirName, RecycleBinUse use, TSyncError
 // the run's lists; failed time stamps are left silently. Processes pending
 // window messages after the times and again after the rights. Never throws.
 void SyncDirAttributes(const std::wstring& sourceDir, const std::wstring& destDir, RightsCopy copyRights,
-                       const LangStrings& strings, MessagePump& pump);
+                       const LangStrings& strings, FileWorkProgress& progress);
 
 }  // namespace mv

@@ -14,8 +14,8 @@ bool IsDotName(std::wstring_view name) { return name.empty() || name == L"." || 
 // its subfolders.
 class FolderScan {
  public:
-  FolderScan(const ScanRequest& request, ScanFileSystem& fs, MessagePump& pump, const LangStrings& strings)
-      : request_(request), fs_(fs), pump_(pump), strings_(strings) {}
+  FolderScan(const ScanRequest& request, ScanFileSystem& fs, FileWorkProgress& progress, const LangStrings& strings)
+      : request_(request), fs_(fs), progress_(progress), strings_(strings) {}
 
   void Scan(const std::wstring& folder) {
     const std::wstring pattern = folder + L"*.*";
@@ -33,7 +33,7 @@ class FolderScan {
       for (const std::wstring& name : subfolders) {
         if (Cancelled()) return;
         EnterUnlessExcluded(folder, name);
-        pump_.Pump();
+        progress_.Pump();
       }
     } else {
       Descend(pattern, folder);
@@ -41,12 +41,11 @@ class FolderScan {
   }
 
  private:
-  bool Cancelled() const { return pump_.State().CancelSynchronisation; }
+  bool Cancelled() const { return progress_.Cancelled(); }
 
   void ShowProgress(const std::wstring& folder) {
-    RunView& view = pump_.View();
-    view.SetActionText(view.FitPathToActionLabel(folder, 150) + strings_.Str(19));
-    pump_.Pump();
+    progress_.SetActionText(progress_.FitPathToActionLabel(folder, 150) + strings_.Str(19));
+    progress_.Pump();
   }
 
   bool SkipsLink(std::uint32_t attributes) const {
@@ -73,7 +72,7 @@ class FolderScan {
           RecordFile(item);
         }
       }
-      pump_.Pump();
+      progress_.Pump();
       step = NextStep(files, folder);
     } while (step == Step::Next);
     return step == Step::End ? PassEnd::Complete : PassEnd::BrokenOff;
@@ -90,7 +89,7 @@ class FolderScan {
       if ((item.attributes & kAttributeDirectory) && !IsDotName(item.name) && !SkipsLink(item.attributes)) {
         EnterUnlessExcluded(folder, item.name);
       }
-      pump_.Pump();
+      progress_.Pump();
     } while (NextStep(*folders, folder) == Step::Next);
   }
 
@@ -142,7 +141,7 @@ class FolderScan {
     std::uint32_t code = 0;
     auto enumeration = fs_.Open(pattern, search, code);
     if (!enumeration && ClassifyScanError(code) == ScanErrorKind::Transient) {
-      pump_.PumpedSleep(kTransientRetryDelayMs);
+      progress_.PumpedSleep(kTransientRetryDelayMs);
       enumeration = fs_.Open(pattern, search, code);
     }
     if (!enumeration) Fail(L"FindFirstFileEx", code, folder);
@@ -156,7 +155,7 @@ class FolderScan {
   Step NextStep(FolderEnumeration& enumeration, const std::wstring& folder) {
     std::uint32_t code = enumeration.Next();
     if (code != 0 && ClassifyScanError(code) == ScanErrorKind::Transient) {
-      pump_.PumpedSleep(kTransientRetryDelayMs);
+      progress_.PumpedSleep(kTransientRetryDelayMs);
       code = enumeration.Next();
     }
     if (code == 0) return Step::Next;
@@ -175,12 +174,12 @@ class FolderScan {
     if (kind == ScanErrorKind::Transient) throw ScanNetworkFailure(std::move(line), error);
     if (request_.ErrorFiles) request_.ErrorFiles->push_back(line);
     if (request_.MailReport) request_.MailReport->push_back(line);
-    pump_.State().WarningsEx = true;
+    progress_.MarkWarnings();
   }
 
   const ScanRequest& request_;
   ScanFileSystem& fs_;
-  MessagePump& pump_;
+  FileWorkProgress& progress_;
   const LangStrings& strings_;
   std::wstring path_;  // the full path of the entry in hand, reused for every entry
 };
@@ -188,8 +187,8 @@ class FolderScan {
 }  // namespace
 
 void GetSyncFiles(const std::wstring& SyncFolder, const ScanRequest& request, ScanFileSystem& fileSystem,
-                  MessagePump& pump, const LangStrings& strings) {
-  FolderScan(request, fileSystem, pump, strings).Scan(SyncFolder);
+                  FileWorkProgress& progress, const LangStrings& strings) {
+  FolderScan(request, fileSystem, progress, strings).Scan(SyncFolder);
 }
 
 }  // namespace mv

@@ -20,7 +20,7 @@
 #include "app/fs/filter.h"
 #include "app/fs/scan_errors.h"
 #include "app/fs/sync_lists.h"
-#include "app/run/message_pump.h"
+#include "app/fs/file_work_progress.h"
 #include "common/language.h"
 
 namespace mv {
@@ -83,12 +83,12 @@ struct ScanRequest {
 };
 
 // Scans `SyncFolder` (a folder path ending with a backslash). Progress goes to
-// the pump's view, cancellation is read from the pump's run state before each
-// entry, WarningsEx is set there with each warning line. Returns normally on
+// `progress`, which is asked before each entry whether the run is cancelled
+// and told of the run's warnings with each warning line. Returns normally on
 // completion, cancellation and ordinary failures (recorded as warning lines or,
 // for access failures, not at all).
 // Throws ScanNetworkFailure when a network failure persists after one retry.
 void GetSyncFiles(const std::wstring& SyncFolder, const ScanRequest& request, ScanFileSystem& fileSystem,
-                  MessagePump& pump, const LangStrings& strings);
+                  FileWorkProgress& progress, const LangStrings& strings);
 
 }  // namespace mv

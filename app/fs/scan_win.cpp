@@ -5,7 +5,7 @@
 #include "app/fs/file_time_win.h"
 #include "common/path_text.h"
 #include "common/sync_error_win.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 

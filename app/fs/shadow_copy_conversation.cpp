@@ -16,10 +16,10 @@ constexpr std::uint32_t kPollMs = 100;
 
 }  // namespace
 
-ShadowCopyConversation::ShadowCopyConversation(Registry& registry, MessagePump& pump, const LangStrings& strings,
+ShadowCopyConversation::ShadowCopyConversation(Registry& registry, FileWorkProgress& progress, const LangStrings& strings,
                                                ShadowHelperProcess& helper, std::wstring appDataDir)
     : values_(registry, kProgramKey),
-      pump_(pump),
+      progress_(progress),
       strings_(strings),
       helper_(helper),
       appDataDir_(std::move(appDataDir)) {}
@@ -28,17 +28,16 @@ void ShadowCopyConversation::ConnectVSS(const std::wstring& snapshotDrive, Shado
   state.VSSRunning = false;
   if (!WriteRequest(snapshotDrive)) return;
 
-  RunView& view = pump_.View();
-  view.SetActionText(strings_.Str(kCreatingShadowCopyText));
-  view.SetPauseEnabled(false);
-  pump_.PumpNow();
+  progress_.SetActionText(strings_.Str(kCreatingShadowCopyText));
+  progress_.SetPauseEnabled(false);
+  progress_.PumpNow();
 
   helper_.Start();
-  pump_.PumpedSleep(kStartGraceMs);
+  progress_.PumpedSleep(kStartGraceMs);
   WaitForAnswer();
 
-  view.SetPauseEnabled(true);
-  pump_.PumpNow();
+  progress_.SetPauseEnabled(true);
+  progress_.PumpNow();
   TakeSnapshotIfReady(snapshotDrive, state);
 }
 
@@ -61,10 +60,9 @@ bool ShadowCopyConversation::WriteRequest(const std::wstring& snapshotDrive) {
 // No time limit: only the helper (ending, clearing "VSSRunning", answering
 // Ready) or the user's Cancel ends the wait.
 void ShadowCopyConversation::WaitForAnswer() {
-  const RunState& run = pump_.State();
   while (helper_.IsRunning() && values_.BoolOr(kVssRunningValue, false) &&
          values_.IntOr(kVssResponseValue, 0) != static_cast<std::int32_t>(ShadowResponse::Ready)) {
-    if (run.CancelSynchronisation) {
+    if (progress_.Cancelled()) {
       values_.SetBool(kVssSyncFinishedValue, true);
       return;
     }
@@ -73,8 +71,8 @@ void ShadowCopyConversation::WaitForAnswer() {
 }
 
 void ShadowCopyConversation::SleepRound() {
-  pump_.Time().SleepMs(kPollMs);
-  pump_.PumpNow();
+  progress_.Time().SleepMs(kPollMs);
+  progress_.PumpNow();
 }
 
 // Besides a running helper that still holds "VSSRunning", the answer must be
@@ -82,7 +80,7 @@ void ShadowCopyConversation::SleepRound() {
 // began has not answered, and an empty root would turn the snapshot path into
 // a path relative to the current folder.
 void ShadowCopyConversation::TakeSnapshotIfReady(const std::wstring& snapshotDrive, ShadowCopyState& state) {
-  if (pump_.State().CancelSynchronisation) return;
+  if (progress_.Cancelled()) return;
   if (!helper_.IsRunning() || !values_.BoolOr(kVssRunningValue, false)) return;
   if (values_.IntOr(kVssResponseValue, 0) != static_cast<std::int32_t>(ShadowResponse::Ready)) return;
   const std::wstring snapshotDir = values_.TextOr(kVssSnapshotDirValue);
@@ -96,8 +94,8 @@ void ShadowCopyConversation::CloseLeftOverShadowCopy() {
   values_.Reg().CreateKey(values_.Path());
   if (values_.BoolOr(kVssRunningValue, false)) {
     values_.SetBool(kVssSyncFinishedValue, true);
-    while (helper_.IsRunning() && !pump_.State().CancelSynchronisation) {
-      pump_.View().SetActionText(strings_.Str(kWaitingForReleaseText));
+    while (helper_.IsRunning() && !progress_.Cancelled()) {
+      progress_.SetActionText(strings_.Str(kWaitingForReleaseText));
       SleepRound();
     }
   }

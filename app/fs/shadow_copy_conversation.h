@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/fs/shadow_copy_state.h"
-#include "app/run/message_pump.h"
+#include "app/fs/file_work_progress.h"
 #include "common/language.h"
 #include "common/reg_values.h"
 #include "common/registry.h"
@@ -29,7 +29,7 @@ class ShadowCopyConversation final : public ShadowCopyConnector {
  public:
   // appDataDir is the application-data folder; the helper logs to
   // "vssclient.log" in it.
-  ShadowCopyConversation(Registry& registry, MessagePump& pump, const LangStrings& strings,
+  ShadowCopyConversation(Registry& registry, FileWorkProgress& progress, const LangStrings& strings,
                          ShadowHelperProcess& helper, std::wstring appDataDir);
 
   // Writes the request, starts the helper and waits (message text Str267,
@@ -56,7 +56,7 @@ class ShadowCopyConversation final : public ShadowCopyConnector {
   void TakeSnapshotIfReady(const std::wstring& snapshotDrive, ShadowCopyState& state);
 
   RegValues values_;
-  MessagePump& pump_;
+  FileWorkProgress& progress_;
   const LangStrings& strings_;
   ShadowHelperProcess& helper_;
   std::wstring appDataDir_;

@@ -7,7 +7,7 @@
 
 #include "common/run_program_win.h"
 #include "common/shadow_handshake.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 

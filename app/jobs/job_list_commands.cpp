@@ -92,8 +92,7 @@ void JobListCommands::Start(PreviewType preview) {
   const std::vector<std::wstring> captions = list_.SelectedCaptions();
   if (captions.empty()) return;
   d_.host.SetJobTimerEnabled(false);
-  d_.run.SelectedPowerAction = PowerAction::None;
-  d_.run.SyncsInQueue = static_cast<int>(captions.size());
+  d_.host.BeginBatch(static_cast<int>(captions.size()));
   for (const std::wstring& caption : captions) {
     const std::optional<JobName> job = JobName::FromKeyName(caption);
     if (!job) continue;

@@ -12,8 +12,7 @@
 #include "app/jobs/job_list_model.h"
 #include "app/jobs/job_name.h"
 #include "app/jobs/job_store_hooks.h"
-#include "app/run/run_settings.h"
-#include "app/run/run_state.h"
+#include "app/jobs/preview_type.h"
 #include "common/clock.h"
 #include "common/language.h"
 #include "common/registry.h"
@@ -58,6 +57,8 @@ class JobListHost {
   virtual ~JobListHost() = default;
   // The scheduler's status text of the job (SetMinutesText).
   virtual std::wstring MinutesText(const JobName& job) = 0;
+  // A batch of `jobCount` runs begins; RunJob follows for each of them.
+  virtual void BeginBatch(int jobCount) = 0;
   // Runs the job to its end (ExecuteSynchronisation).
   virtual void RunJob(const JobName& job, PreviewType preview) = 0;
   virtual void SetJobTimerEnabled(bool enabled) = 0;
@@ -96,7 +97,6 @@ struct JobListDeps {
   JobStoreHooks& storeHooks;
   const LangStrings& strings;
   Clock& clock;
-  RunState& run;
   JobListDialogs& dialogs;
   JobListHost& host;
   JobListScreen& screen;

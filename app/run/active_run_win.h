@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/fs/filter.h"
-#include "app/run/run_context.h"
+#include "app/run/run_context_win.h"
 #include "app/run/run_driver_win.h"
 
 namespace mv {
@@ -21,7 +21,7 @@ struct ActiveRun {
   const RunDriverDeps& deps;
   const JobName& job;
   RegValues jobKey;
-  MessagePump pump;
+  RunProgress progress;
   RunLog log;
 
   std::wstring dateTimePattern;  // the run's date-time texts (log entries)

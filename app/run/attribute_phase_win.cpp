@@ -39,7 +39,7 @@ void HandleFolder(RunContext& run, RunFolderProbe& probe) {
   const std::optional<FolderSide> source = AttributeSource(run, probe);
   if (!source) return;
   SyncDirAttributes(probe.Path(*source), probe.Path(OtherSide(*source)),
-                    FolderRightsCopy(run), run.strings, run.pump);
+                    FolderRightsCopy(run), run.strings, run.progress);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void RunAttributePhase(RunContext& run) {
     RunFolderProbe probe(run, item.key, item.entry);
     HandleFolder(run, probe);
     ShowItemProgress(run, i + 1, count);
-    run.pump.Pump();
+    run.progress.Pump();
   }
 }
 

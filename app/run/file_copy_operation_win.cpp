@@ -4,7 +4,7 @@
 #include "app/fs/digest_win.h"
 #include "app/fs/scan_win.h"
 #include "app/run/preview_detail.h"
-#include "app/run/report_file.h"
+#include "app/report/report_file.h"
 #include "app/run/run_sides.h"
 #include "common/date_format.h"
 
@@ -21,7 +21,7 @@ std::wstring& HashOf(RunState& state, FolderSide side) {
 bool HashWhenMissing(RunContext& run, const std::wstring& path, std::wstring& hash) {
   if (!hash.empty()) return true;
   run.view.SetActionText(run.view.FitPathToActionLabel(path, 150) + run.strings.Str(225));
-  GetFileHash(run.settings.hashToUse, path, hash, run.pump);
+  GetFileHash(run.settings.hashToUse, path, hash, run.progress);
   return !run.state.CancelSynchronisation;
 }
 
@@ -72,7 +72,7 @@ TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std:
   RunState& state = run.state;
   const LangStrings& str = run.strings;
   run.view.SetActionText(run.view.FitPathToActionLabel(source, 150) + str.Str(31));
-  run.pump.Pump();
+  run.progress.Pump();
 
   run.lastError.Reset();
   const FileCopyRequest request{source,
@@ -83,7 +83,7 @@ TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std:
                                 run.settings.hashToUse,
                                 targetExists,
                                 run.settings.verification};
-  FileCopyContext copy{run.pump,    run.options, run.shadow, run.connector, run.strings,
+  FileCopyContext copy{run.progress,    run.options, run.shadow, run.connector, run.strings,
                        run.copyIo ? *run.copyIo : SystemCopyIo(), &run.copyBuffer};
   FileCopyResult result;
   if (!SynchronizeFile(request, copy, result)) {

@@ -4,7 +4,7 @@
 
 #include "app/fs/removal_win.h"
 #include "app/run/preview_detail.h"
-#include "app/run/report_file.h"
+#include "app/report/report_file.h"
 #include "app/run/run_sides.h"
 
 namespace mv {
@@ -27,7 +27,7 @@ bool DeleteOneFile(const std::wstring& path, bool recycle) {
 FileAfter DeleteFileNow(RunContext& run, const std::wstring& path, FolderSide side, const std::wstring& stampText) {
   const LangStrings& str = run.strings;
   run.view.SetActionText(run.view.FitPathToActionLabel(path, 150) + str.Str(37));
-  run.pump.Pump();
+  run.progress.Pump();
   if (DeleteOneFile(path, run.settings.recycle)) {
     InsertDeletionEntry(run.state.ErrorFiles, path, stampText);
     DeletedFiles(run.counters, side) += 1;

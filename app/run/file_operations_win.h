@@ -11,7 +11,7 @@
 #include "app/fs/sync_entries.h"
 #include "app/run/decision.h"
 #include "app/run/folder_decision.h"
-#include "app/run/run_context.h"
+#include "app/run/run_context_win.h"
 #include "app/run/state_list.h"
 
 namespace mv {

@@ -57,9 +57,9 @@ bool JobFoldersStillThere(RunContext& run, const FileTurn& turn) {
 
 ContentVerdict CompareContents(RunContext& run, const FileTurn& turn) {
   RunState& state = run.state;
-  if (state.SyncFile1Hash.empty()) GetFileHash(run.settings.hashToUse, turn.path1, state.SyncFile1Hash, run.pump);
+  if (state.SyncFile1Hash.empty()) GetFileHash(run.settings.hashToUse, turn.path1, state.SyncFile1Hash, run.progress);
   if (state.CancelSynchronisation) return ContentVerdict::Cancelled;
-  if (state.SyncFile2Hash.empty()) GetFileHash(run.settings.hashToUse, turn.path2, state.SyncFile2Hash, run.pump);
+  if (state.SyncFile2Hash.empty()) GetFileHash(run.settings.hashToUse, turn.path2, state.SyncFile2Hash, run.progress);
   if (state.CancelSynchronisation) return ContentVerdict::Cancelled;
   return state.SyncFile1Hash == state.SyncFile2Hash ? ContentVerdict::Equal : ContentVerdict::Different;
 }
@@ -120,11 +120,11 @@ void RunFilePhase(RunContext& run) {
   const std::size_t folders = run.dirList.Count();
   const DecisionSettings settings = DecisionSettingsFor(run.settings);
   for (std::size_t i = 0; i < count; ++i) {
-    run.pump.WaitWhilePaused();
+    run.progress.WaitWhilePaused();
     if (run.state.CancelSynchronisation) return;
     run.view.SetActionText(run.strings.Str(26));
     run.view.SetRemainingText(RemainingFilesText(run, static_cast<double>(count - i)));
-    run.pump.Pump();
+    run.progress.Pump();
     const auto& item = run.fileList.At(i);
     if (!HandleFile(run, settings, item.key, item.entry)) return;
     ShowTotalProgress(run, folders + i + 1, folders + count);

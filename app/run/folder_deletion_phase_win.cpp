@@ -44,7 +44,7 @@ void RunFolderDeletionPhase(RunContext& run) {
       HandleFolder(run, probe, rules, plannedNew);
     }
     ShowItemProgress(run, done + 1, count);
-    run.pump.Pump();
+    run.progress.Pump();
     if (run.state.CancelSynchronisation) return;
   }
 }

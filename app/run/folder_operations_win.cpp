@@ -20,7 +20,7 @@ void CreateFolderNow(RunContext& run, const std::wstring& source, const std::wst
   }
   if (run.settings.folderAttributes) {
     SyncDirAttributes(source, target, FolderRightsCopy(run), run.strings,
-                      run.pump);
+                      run.progress);
   }
   if (entry) FolderFoundOn(*entry, targetSide) = true;
 }

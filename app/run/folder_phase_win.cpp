@@ -26,7 +26,7 @@ void RunFolderPhase(RunContext& run) {
     if (run.settings.dirDown) RunFolderPass(run, probe, FolderSide::One, rules);
     if (run.settings.dirUp) RunFolderPass(run, probe, FolderSide::Two, rules);
     ShowTotalProgress(run, i + 1, totalMaximum);
-    run.pump.Pump();
+    run.progress.Pump();
     if (run.state.CancelSynchronisation) return;
   }
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/run/folder_decision.h"
-#include "app/run/run_context.h"
+#include "app/run/run_context_win.h"
 
 namespace mv {
 

@@ -2,7 +2,7 @@
 
 #include "app/fs/path_system_win.h"
 #include "app/fs/removal_win.h"
-#include "app/run/report_files_win.h"
+#include "app/report/report_files_win.h"
 
 namespace mv {
 
@@ -25,7 +25,7 @@ bool FileExists(const std::wstring& path) { return PathExists(path) && !DirExist
 // tenth after it look at the cancel flag and the folder.
 Waited WaitForFolder(ActiveRun& run, const std::wstring& folder, int rounds) {
   for (int round = 0; round < rounds; ++round) {
-    run.pump.PumpedSleep(kWaitRoundMs);
+    run.progress.PumpedSleep(kWaitRoundMs);
     if (round % kCheckEveryRounds != 0) continue;
     if (run.Cancelled()) return Waited::Cancelled;
     if (DirExists(folder)) return Waited::FolderAppeared;
@@ -37,7 +37,7 @@ Waited WaitForFolder(ActiveRun& run, const std::wstring& folder, int rounds) {
 Waited NudgeFolder(ActiveRun& run, const std::wstring& folder) {
   const RunDriverDeps& deps = run.deps;
   RegValues(deps.registry, kProgramKey).SetText(kExplorerHelperFolderValue, folder);
-  const auto processMessages = [&run] { run.pump.PumpNow(); };
+  const auto processMessages = [&run] { run.progress.PumpNow(); };
   const std::wstring helper = deps.programDir + kExplorerHelperFileName;
   if (FileExists(helper)) {
     deps.programs.Start(helper, L"", ProgramWindow::Hidden, ProgramWait::UntilEnded, processMessages);
@@ -62,7 +62,7 @@ bool CreateTargetFolder(ActiveRun& run, const std::wstring& folder, const std::w
   }
   if (run.settings.folderAttributes) {
     const RightsCopy rights = run.settings.copyRights ? RightsCopy::Copy : RightsCopy::Skip;
-    SyncDirAttributes(otherFolder, folder, rights, run.Strings(), run.pump);
+    SyncDirAttributes(otherFolder, folder, rights, run.Strings(), run.progress);
   }
   return true;
 }

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/run/run_context.h"
+#include "app/run/run_context_win.h"
 
 namespace mv {
 

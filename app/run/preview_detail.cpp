@@ -1,6 +1,6 @@
 #include "app/run/preview_detail.h"
 
-#include "app/shell/thousand_kb.h"
+#include "common/thousand_kb.h"
 #include "common/date_format.h"
 
 namespace mv {

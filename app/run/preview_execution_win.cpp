@@ -3,7 +3,7 @@
 #include "app/fs/path_system_win.h"
 #include "app/run/file_operations_win.h"
 #include "app/run/phase_progress_win.h"
-#include "app/run/report_file.h"
+#include "app/report/report_file.h"
 #include "app/run/run_sides.h"
 
 namespace mv {
@@ -78,14 +78,14 @@ class PreviewWalk {
   bool Walk(PreviewList list, WalkOrder order, const Execute& execute) {
     const std::vector<PreviewEntry>& entries = run_.preview.Entries(list);
     for (std::size_t done = 0; done < entries.size(); ++done) {
-      run_.pump.WaitWhilePaused();
+      run_.progress.WaitWhilePaused();
       if (run_.state.CancelSynchronisation) return false;
       const PreviewEntry& entry = entries[order == WalkOrder::LastToFirst ? entries.size() - 1 - done : done];
       if (entry.checked) execute(run_, entry);
       walked_ += entry.hasDetail ? 2 : 1;
       ShowTotalProgress(run_, walked_, rows_);
       run_.view.SetRemainingText(RemainingFilesText(run_, run_.preview.CheckedCount()));
-      run_.pump.Pump();
+      run_.progress.Pump();
     }
     return true;
   }

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "app/run/report_facts.h"
+#include "app/report/report_facts.h"
 
 namespace mv {
 

@@ -4,7 +4,7 @@
 
 #include "app/fs/path_system_win.h"
 #include "app/jobs/job_values.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 

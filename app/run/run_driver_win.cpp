@@ -44,7 +44,7 @@ void RunBeforeActions(ActiveRun& run) {
 void CloseLeftOverShadowCopy(ActiveRun& run) {
   if (!run.deps.options.VSSEnabled) return;
   ShadowHostProcess helper(run.deps.programDir);
-  ShadowCopyConversation(run.deps.registry, run.pump, run.Strings(), helper, run.deps.appDataDir)
+  ShadowCopyConversation(run.deps.registry, run.progress, run.Strings(), helper, run.deps.appDataDir)
       .CloseLeftOverShadowCopy();
 }
 
@@ -68,7 +68,7 @@ bool PreviewAndExecute(ActiveRun& run) {
   run.deps.view.SetTrayIcons(TrayIconSet::Paused);
   run.deps.view.ShowPreview(run.preview);
   while (state.PreviewClicked == PreviewAnswer::Waiting && !state.CancelSynchronisation) {
-    run.pump.PumpedSleep(kWaitRoundMs);
+    run.progress.PumpedSleep(kWaitRoundMs);
   }
   if (state.PreviewClicked != PreviewAnswer::Execute) {
     state.CancelSynchronisation = true;
@@ -117,7 +117,7 @@ ActiveRun::ActiveRun(const RunDriverDeps& runDeps, const JobName& runJob)
     : deps(runDeps),
       job(runJob),
       jobKey(runDeps.registry, JobKeyPath(runJob)),
-      pump(runDeps.view, runDeps.clock, runDeps.state),
+      progress(runDeps.view, runDeps.clock, runDeps.state),
       log(runDeps.options.Logfile ? Logging::On : Logging::Off, runDeps.logFile),
       answers(RegValues(runDeps.registry, JobKeyPath(runJob))) {}
 

@@ -1,10 +1,9 @@
 #include "app/run/run_end_win.h"
 
-#include "app/automation/calendar.h"
 #include "app/fs/shadow_copy_win.h"
 #include "app/jobs/job_values.h"
 #include "app/jobs/state_file_path.h"
-#include "app/run/report_step_win.h"
+#include "app/report/report_step_win.h"
 #include "app/run/run_date_format_win.h"
 #include "app/run/state_file_win.h"
 #include "common/date_format.h"
@@ -33,7 +32,7 @@ void SaveTwoWayState(ActiveRun& run) {
 void ReleaseShadowCopy(ActiveRun& run) {
   if (!run.deps.options.VSSEnabled) return;
   ShadowHostProcess helper(run.deps.programDir);
-  ShadowCopyConversation(run.deps.registry, run.pump, run.Strings(), helper, run.deps.appDataDir)
+  ShadowCopyConversation(run.deps.registry, run.progress, run.Strings(), helper, run.deps.appDataDir)
       .ReleaseShadowCopy(run.shadow);
 }
 
@@ -63,7 +62,7 @@ void WriteReport(ActiveRun& run, const RunReportFacts& facts) {
       .startViewer =
           [&run] {
             return run.deps.programs.Start(run.deps.programDir + kReportViewerFileName, L"", ProgramWindow::Normal,
-                                           ProgramWait::NoWait, [&run] { run.pump.PumpNow(); }) != -1;
+                                           ProgramWait::NoWait, [&run] { run.progress.PumpNow(); }) != -1;
           },
       .showWarning = [&run](int messageNumber) { run.deps.view.ShowWarning(run.Strings().Str(messageNumber)); },
       .storeLastReport =
@@ -72,7 +71,7 @@ void WriteReport(ActiveRun& run, const RunReportFacts& facts) {
           },
   };
   const ReportStepInput input{facts, deps.version, run.settings.reportDisplay, deps.appDataDir};
-  WriteRunReport(input, deps.options, deps.strings, deps.numbers, run.pump, callbacks);
+  WriteRunReport(input, deps.options, deps.strings, deps.numbers, deps.state, run.progress, callbacks);
 }
 
 RunResult ResultOf(const RunState& state) {
@@ -82,8 +81,7 @@ RunResult ResultOf(const RunState& state) {
 
 // Failures of these writes are ignored.
 void WriteOutcome(ActiveRun& run) {
-  ScheduleCalendar calendar(run.deps.registry, run.deps.clock);
-  run.jobKey.SetDate(jv::NextSync, calendar.GetJobDate(run.job));
+  run.jobKey.SetDate(jv::NextSync, run.deps.hooks.NextStartDate(run.job));
   run.jobKey.SetText(jv::Execution, FormatDateTime(run.Strings().Str(kDateTimePatternText), run.startTime));
   run.jobKey.SetInt(jv::Result, static_cast<std::int32_t>(ResultOf(run.State())));
 }

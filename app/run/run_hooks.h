@@ -43,6 +43,10 @@ class RunHooks {
   virtual void CarryOutPowerAction(PowerAction action) = 0;
   // Ends the application (after a shutdown began or an action asked for it).
   virtual void EndApplication() = 0;
+
+  // The job's next start as the schedule sets it (an OLE date), written into
+  // the job at the end of its run.
+  virtual double NextStartDate(const JobName& job) = 0;
 };
 
 }  // namespace mv

@@ -4,7 +4,7 @@
 // Every phase returns early when the run is cancelled; failures of single
 // items are recorded in the run's lists and the phase goes on.
 
-#include "app/run/run_context.h"
+#include "app/run/run_context_win.h"
 
 namespace mv {
 

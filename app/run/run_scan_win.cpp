@@ -24,7 +24,7 @@ void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, doubl
                             &state.ErrorFiles,
                             &state.MailReport};
   try {
-    GetSyncFiles(folder, request, run.deps.scanFileSystem, run.pump, run.Strings());
+    GetSyncFiles(folder, request, run.deps.scanFileSystem, run.progress, run.Strings());
   } catch (const ScanNetworkFailure& failure) {
     run.RecordAndCancel(failure.Message());
   } catch (const std::exception& failure) {
@@ -57,7 +57,7 @@ void BuildRunContext(ActiveRun& run) {
   run.filters = std::make_unique<FilterSet>(ReadFilterList(reg, run.job, FilterList::Include),
                                             ReadFilterList(reg, run.job, FilterList::Exclude));
   const RunDriverDeps& d = run.deps;
-  run.context.reset(new RunContext{d.state, d.view, run.pump, d.clock, d.strings, d.options, run.settings,
+  run.context.reset(new RunContext{d.state, d.view, run.progress, d.clock, d.strings, d.options, run.settings,
                                    *run.filters, run.answers, run.preview, run.shadow, d.shadowCopy});
   run.context->twoWay = std::move(run.twoWay);
   run.twoWay.reset();

@@ -2,7 +2,7 @@
 
 #include "app/fs/digest.h"
 #include "app/jobs/job_values.h"
-#include "app/run/report_display.h"
+#include "app/report/report_display.h"
 #include "app/run/time_compare.h"
 #include "common/path_text.h"
 

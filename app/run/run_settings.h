@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/jobs/preview_type.h"
 #include "app/run/decision.h"
 #include "app/run/folder_decision.h"
-#include "app/shell/program_options.h"
+#include "common/program_options.h"
 #include "common/reg_values.h"
 
 namespace mv {
-
-// How the caller wants the preview: as the job says, always, never.
-enum class PreviewType { AsJobSays = 0, Show = 1, Skip = 2 };
 
 struct RunSettings {
   std::wstring folder1;  // "Dir1" with a trailing backslash

@@ -7,7 +7,7 @@
 
 #include "app/fs/sync_entries.h"
 #include "app/run/folder_decision.h"
-#include "app/run/report_facts.h"
+#include "app/report/report_facts.h"
 #include "app/run/run_settings.h"
 
 namespace mv {

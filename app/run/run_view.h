@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/run/conflict_answers.h"
+#include "common/message_pump.h"
 
 namespace mv {
 
@@ -34,13 +35,10 @@ struct ProgressPanelSetup {
 // The tray icon's image sets.
 enum class TrayIconSet { Normal, Paused };
 
-class RunView {
+// ProcessMessages processes the pending window messages (pause, cancel,
+// timers, a second instance's hand-over reach the run this way).
+class RunView : public MessageProcessor {
  public:
-  virtual ~RunView() = default;
-
-  // Processes the pending window messages (pause, cancel, timers, a second
-  // instance's hand-over reach the run this way).
-  virtual void ProcessMessages() = 0;
   // Whether the main window is shown; progress bars are only fed then.
   virtual bool IsMainWindowVisible() = 0;
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/fs/file_time_win.h"
-#include "app/run/report_files_win.h"
+#include "app/report/report_files_win.h"
 #include "app/run/state_file.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 

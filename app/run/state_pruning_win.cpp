@@ -10,10 +10,10 @@ void PruneTwoWayState(RunContext& run) {
   run.view.SetActionText(run.strings.Str(227));
   run.twoWay->Prune([](const std::wstring& path) { return PathExists(path); },
                     [&run](std::size_t done, std::size_t total) {
-                      run.pump.WaitWhilePaused();
+                      run.progress.WaitWhilePaused();
                       if (run.state.CancelSynchronisation) return TwoWayState::PruneStep::Stop;
                       ShowItemProgress(run, done, total);
-                      run.pump.Pump();
+                      run.progress.Pump();
                       return TwoWayState::PruneStep::Continue;
                     });
 }

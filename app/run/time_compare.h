@@ -3,7 +3,7 @@
 // program's time tolerance and, when asked, an allowance of one hour for file
 // systems that shift stored times when summer time begins or ends.
 
-#include "app/shell/program_options.h"
+#include "common/program_options.h"
 
 namespace mv {
 

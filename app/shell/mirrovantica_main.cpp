@@ -7,7 +7,7 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include "app/run/basic_run_hooks_win.h"
+#include "app/shell/program_run_hooks_win.h"
 #include "app/run/run_driver_win.h"
 #include "app/shell/app_data_win.h"
 #include "app/shell/run_environment_win.h"
@@ -51,7 +51,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const std::wstring appDataDir = mv::AppDataDir();
   mv::ProfileLanguageFiles languageFiles(programFolder);
   mv::ShellExecuteOpener shell;
-  mv::BasicRunHooks hooks;
+  mv::ProgramRunHooks hooks(registry, clock);
   mv::MainProgram program(registry, clock, languageFiles, shell,
                           {.commandLine = GetCommandLineW(),
                            .programFolder = programFolder,

@@ -2,6 +2,7 @@
 
 #include "app/automation/calendar.h"
 #include "app/jobs/job_values.h"
+#include "app/run/batch.h"
 #include "app/shell/command_line.h"
 #include "common/ole_date.h"
 
@@ -17,7 +18,7 @@ void StartNamedJob(const std::wstring& name, const ParamLinkServices& s) {
   const StartAnswer answer = ConfirmedStart(values, name, s.strings, s.confirmDialog);
   switch (answer.choice) {
     case StartChoice::RunNow:
-      s.runState.SyncsInQueue = 0;
+      BeginBatch(s.runState, 0);
       s.host.SetJobStatus(name, s.strings.Str(65));
       s.host.ExecuteSynchronisation(*job);
       s.host.ShowNextStart(name);

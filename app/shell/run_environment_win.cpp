@@ -8,9 +8,9 @@ namespace mv {
 RunEnvironment::RunEnvironment(Registry& registry, Clock& clock, RunView& view, RunState& state,
                                const LangStrings& strings, const TProgramOptions& options, RunHooks& hooks,
                                std::wstring appDataDir, std::wstring programDir)
-    : pump_(view, clock, state),
+    : progress_(view, clock, state),
       shadowHelper_(programDir),
-      shadowCopy_(registry, pump_, strings, shadowHelper_, appDataDir),
+      shadowCopy_(registry, progress_, strings, shadowHelper_, appDataDir),
       logFile_(appDataDir + L"mirrovantica.log"),
       deps_{registry,       clock,        view,    state,     strings,           numbers_,
             options,        scanFileSystem_, shadowCopy_, programs_, logFile_, hooks,

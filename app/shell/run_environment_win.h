@@ -9,9 +9,9 @@
 #include "app/fs/scan_win.h"
 #include "app/fs/shadow_copy_conversation.h"
 #include "app/fs/shadow_copy_win.h"
-#include "app/run/message_pump.h"
+#include "app/run/run_progress.h"
 #include "app/run/program_starter_win.h"
-#include "app/run/report_files_win.h"
+#include "app/report/report_files_win.h"
 #include "app/run/run_driver_win.h"
 #include "common/number_format_win.h"
 
@@ -31,7 +31,7 @@ class RunEnvironment {
  private:
   UserNumberFormat numbers_;
   Win32ScanFileSystem scanFileSystem_;
-  MessagePump pump_;
+  RunProgress progress_;
   ShadowHostProcess shadowHelper_;
   ShadowCopyConversation shadowCopy_;
   ShellProgramStarter programs_;

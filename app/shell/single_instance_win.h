@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/registry.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "app/run/report_log.h"
+#include "app/report/report_log.h"
 #include "app/shell/program_shell.h"
 #include "app/shell/startup_switches.h"
 

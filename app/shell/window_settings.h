@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/jobs/job_list_layout.h"
 #include "common/registry.h"
 
 namespace mv {
@@ -19,25 +20,6 @@ inline constexpr int kMainMinimumHeight = 672;
 // Screens lower than this get the minimum size when no usable height is stored.
 inline constexpr int kSmallScreenHeight = 820;
 inline constexpr int kStoredColumnCount = 3;
-
-// A job-list group as the list shows it: its header text and whether it is
-// collapsed.
-struct JobListGroupState {
-  std::wstring header;
-  bool collapsed = false;
-};
-
-// What the main window needs of the job list to store and restore its layout.
-// The job list page implements it.
-class JobListLayout {
- public:
-  virtual ~JobListLayout() = default;
-  // Width in pixels of column 0..2.
-  virtual int ColumnWidth(int column) const = 0;
-  virtual void SetColumnWidth(int column, int widthPx) = 0;
-  // The groups in list order; a group whose state cannot be read is left out.
-  virtual std::vector<JobListGroupState> GroupStates() const = 0;
-};
 
 // The layout to restore; a missing member keeps what the window has (the
 // designed size, the centred position, the designed column width).

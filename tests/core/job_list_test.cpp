@@ -53,11 +53,10 @@ class JobList : public ::testing::Test {
   RecordingJobHooks storeHooks_;
   LangStrings strings_;
   FixedClock clock_{At(2026, 12, 13, 10, 0)};
-  RunState run_;
   ScriptedJobListDialogs dialogs_;
   JobListModel list_;
   RecordingJobListHost host_{list_};
-  JobListCommands commands_{list_, {reg_, storeHooks_, strings_, clock_, run_, dialogs_, host_, host_, L"C:\\Data\\"}};
+  JobListCommands commands_{list_, {reg_, storeHooks_, strings_, clock_, dialogs_, host_, host_, L"C:\\Data\\"}};
 };
 
 TEST_F(JobList, GroupsJobsByTheirGroupValueAndSortsBoth) {
@@ -111,7 +110,7 @@ TEST_F(JobList, ACollapsedGroupStaysCollapsedAfterARestart) {
 
   JobListModel restarted;
   RecordingJobListHost host(restarted);
-  JobListCommands next(restarted, {reg_, storeHooks_, strings_, clock_, run_, dialogs_, host, host, L""});
+  JobListCommands next(restarted, {reg_, storeHooks_, strings_, clock_, dialogs_, host, host, L""});
   next.Reload();
   EXPECT_TRUE(restarted.Groups()[0].collapsed);
   EXPECT_FALSE(restarted.Groups()[1].collapsed);
@@ -172,15 +171,14 @@ TEST_F(JobList, StartRunsTheSelectedJobsInTheOrderShown) {
   AddJob(L"Alpha", L"B");
   commands_.Reload();
   Select({L"Alpha", L"Zeta"});
-  run_.SelectedPowerAction = PowerAction::ShutDown;
   commands_.Start(PreviewType::Show);
   ASSERT_EQ(host_.runs.size(), 2u);
   EXPECT_EQ(host_.runs[0], std::make_pair(std::wstring(L"Zeta"), PreviewType::Show));
   EXPECT_EQ(host_.runs[1].first, L"Alpha");
   EXPECT_EQ(host_.statusDuringRun, (std::vector<std::wstring>{L"L\u00E4uft", L"L\u00E4uft"}));
   EXPECT_EQ(EntryOf(L"Alpha").status, L"next:Alpha");
-  EXPECT_EQ(run_.SyncsInQueue, 2);
-  EXPECT_EQ(run_.SelectedPowerAction, PowerAction::None);
+  // One batch of both jobs, begun before the first run.
+  EXPECT_EQ(host_.batches, (std::vector<std::pair<int, std::size_t>>{{2, 0}}));
   EXPECT_EQ(host_.timerStates, (std::vector<bool>{false, true}));
 }
 

@@ -5,7 +5,7 @@
 #include "app/jobs/job_name.h"
 #include "app/shell/help_file.h"
 #include "app/shell/report_opener.h"
-#include "app/shell/thousand_kb.h"
+#include "common/thousand_kb.h"
 #include "app/shell/tray_texts.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell_opener.h"

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/run/message_pump.h"
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/report/run_record.h"
+#include "common/message_pump.h"
+#include "common/run_control.h"
 #include "common/sync_error.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_run_view.h"
@@ -12,7 +18,7 @@ class Pump : public ::testing::Test {
  protected:
   ScriptedRunView view_;
   FixedClock clock_{0, 1000};
-  RunState state_;
+  RunControl state_;
   MessagePump pump_{view_, clock_, state_};
 };
 
@@ -54,8 +60,8 @@ TEST(SyncError, FormatsApiMessageAndSignedCode) {
   EXPECT_EQ((TSyncError{L"ReadFile", 0x80070005u, L"x"}.Format()), L"ReadFile: x [Code -2147024891]");
 }
 
-TEST(RunStateWarnings, GoIntoBothListsAndMarkTheRun) {
-  RunState state;
+TEST(RunRecordWarnings, GoIntoBothListsAndMarkTheRun) {
+  RunRecord state;
   state.RecordWarning(L"Fehler: \"a.txt\"");
   EXPECT_EQ(state.ErrorFiles, std::deque<std::wstring>{L"Fehler: \"a.txt\""});
   EXPECT_EQ(state.MailReport, std::vector<std::wstring>(state.ErrorFiles.begin(), state.ErrorFiles.end()));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/shell/program_options.h"
+#include "common/program_options.h"
 #include "common/reg_values.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"

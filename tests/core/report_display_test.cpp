@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/run/report_display.h"
+#include "app/report/report_display.h"
 
 namespace mv::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "app/run/report_file.h"
+#include "app/report/report_file.h"
 #include "common/number_format.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/report_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/run/report_log.h"
+#include "app/report/report_log.h"
 #include "common/number_format.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/report_fixture.h"

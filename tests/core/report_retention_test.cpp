@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/run/report_retention.h"
+#include "app/report/report_retention.h"
 
 namespace mv::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "app/run/report_file.h"
-#include "app/run/report_summary.h"
+#include "app/report/report_file.h"
+#include "app/report/report_summary.h"
 #include "common/number_format.h"
 #include "tests/support/report_fixture.h"
 
@@ -70,7 +70,7 @@ class Summary : public ::testing::TestWithParam<SummaryCase> {
 };
 
 TEST_P(Summary, IsTitleRecordedLinesAndFileLinesInExecutionOrder) {
-  RunState state;
+  RunRecord state;
   state.WarningsEx = GetParam().warningsEx;
   state.MailReport = {L"Fehler bei \"C:\\Daten\\gesperrt.txt\""};
   state.ErrorFiles = SampleReportList();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/fs/scan.h"
+#include "app/run/run_progress.h"
 #include "tests/support/fake_scan_file_system.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scan_lists.h"
@@ -45,7 +46,7 @@ class Scan : public ::testing::Test {
   ScriptedRunView view_;
   FixedClock clock_{0, 1000};
   RunState state_;
-  MessagePump pump_{view_, clock_, state_};
+  RunProgress pump_{view_, clock_, state_};
   LangStrings strings_ = ScanMessageTexts();
   FilterSet filters_{{L"*.*"}, {}};
   FakeScanFileSystem fs_;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/fs/shadow_copy_conversation.h"
+#include "app/run/run_progress.h"
 #include "common/shadow_handshake.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"
@@ -59,7 +60,7 @@ class ShadowConversation : public ::testing::Test {
   ScriptedRunView view_;
   FixedClock clock_{0, 10'000};
   RunState run_;
-  MessagePump pump_{view_, clock_, run_};
+  RunProgress pump_{view_, clock_, run_};
   LangStrings strings_;
   ScriptedHelper helper_;
   ShadowCopyConversation conversation_{registry_, pump_, strings_, helper_, L"C:\\Users\\u\\AppData"};

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv::test {
 

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv::test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/fs/file_time_win.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 #include "tests/support/file_bytes_win.h"
 
 namespace mv::test {

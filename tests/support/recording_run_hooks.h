@@ -31,6 +31,7 @@ class RecordingRunHooks final : public RunHooks {
     calls.push_back(L"power " + std::to_wstring(static_cast<int>(action)));
   }
   void EndApplication() override { calls.push_back(L"end application"); }
+  double NextStartDate(const JobName& job) override { return nextStartDate ? nextStartDate(job) : 0.0; }
 
   // Whether a call with exactly this text was recorded.
   bool Called(const std::wstring& call) const {
@@ -43,6 +44,8 @@ class RecordingRunHooks final : public RunHooks {
   std::vector<std::wstring> calls;
   bool endProgramActionRan = false;
   std::function<void(RunState&)> onBeforeActions;
+  // The next start the run is told; 0 without it.
+  std::function<double(const JobName&)> nextStartDate;
 };
 
 class RecordingProgramStarter final : public ProgramStarter {

@@ -2,7 +2,7 @@
 // Inputs shared by the report, summary and log tests: the German message
 // texts they print and the facts of one sample run.
 
-#include "app/run/report_facts.h"
+#include "app/report/report_facts.h"
 #include "common/language.h"
 
 namespace mv::test {

@@ -11,7 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "app/run/run_context.h"
+#include "app/run/run_context_win.h"
+#include "app/run/run_progress.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/scripted_run_view.h"
 
@@ -67,7 +68,7 @@ class RunContextFixture {
   RunState state;
   ScriptedRunView view;
   RealDateSteppingClock clock;
-  MessagePump pump{view, clock, state};
+  RunProgress pump{view, clock, state};
   LangStrings strings;
   TProgramOptions options;
   RunSettings settings;

@@ -50,6 +50,7 @@ class RecordingJobListHost final : public JobListHost, public JobListScreen {
   explicit RecordingJobListHost(JobListModel& list) : list_(list) {}
 
   std::wstring MinutesText(const JobName& job) override { return L"next:" + job.Text(); }
+  void BeginBatch(int jobCount) override { batches.push_back({jobCount, runs.size()}); }
   void RunJob(const JobName& job, PreviewType preview) override {
     // What the list showed for the job while it ran.
     const auto entry = list_.Find(job.Text());
@@ -67,6 +68,8 @@ class RecordingJobListHost final : public JobListHost, public JobListScreen {
   void ShowJobInfo(const JobInfo& info) override { shownInfo.push_back(info); }
   void HideJobInfo() override { ++infoHidden; }
 
+  // Each batch begun: its job count and how many runs had started before it.
+  std::vector<std::pair<int, std::size_t>> batches;
   std::vector<std::pair<std::wstring, PreviewType>> runs;
   std::vector<std::wstring> statusDuringRun;
   std::vector<bool> timerStates;

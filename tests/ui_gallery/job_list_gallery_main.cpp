@@ -87,6 +87,7 @@ class SampleHost final : public JobListHost {
     }
     return L"";
   }
+  void BeginBatch(int) override {}
   void RunJob(const JobName&, PreviewType) override {}
   void SetJobTimerEnabled(bool) override {}
   void OpenEditorForNew() override {}
@@ -174,7 +175,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   mv::SampleHost host;
   mv::MainWindow window({registry, runState, options, strings, shell, L""}, {});
   if (!window.Create()) return 1;
-  mv::JobListPage page({registry, storeHooks, strings, clock, runState, host, mv::SampleDataFolder(), {}});
+  mv::JobListPage page({registry, storeHooks, strings, clock, host, mv::SampleDataFolder(), {}});
   if (!page.Create(window.PageHost(mv::PageId::JobList))) return 1;
   window.AttachPageContent(mv::PageId::JobList, &page);
   window.SetJobListLayout(&page);

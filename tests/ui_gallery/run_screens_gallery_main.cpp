@@ -14,7 +14,7 @@
 #include <cwchar>
 #include <string>
 
-#include "app/run/ui/main_window_run_screen.h"
+#include "app/shell/ui/main_window_run_screen.h"
 #include "app/shell/shell_opener_win.h"
 #include "common/language_files_win.h"
 #include "common/program_folder_win.h"

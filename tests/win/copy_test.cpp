@@ -13,6 +13,7 @@
 #include "app/fs/copy_security_win.h"
 #include "app/fs/digest_win.h"
 #include "app/fs/path_forms.h"
+#include "app/run/run_progress.h"
 #include "common/number_format_win.h"
 #include "tests/support/corrupting_copy_io_win.h"
 #include "tests/support/file_bytes_win.h"
@@ -132,7 +133,7 @@ class CopyTest : public ::testing::Test {
   FixedClock clock;
   ScriptedRunView view;
   RunState run;
-  MessagePump pump{view, clock, run};
+  RunProgress pump{view, clock, run};
   TProgramOptions options;
   ShadowCopyState shadow;
   FakeConnector connector;
@@ -390,7 +391,7 @@ TEST_F(CopyTest, CancelEndsThePauseButNotTheCopy) {
 TEST_F(CopyTest, ShowsProgressAndRateWhileCopying) {
   WriteFileBytes(source, RandomBytes(20 * kChunkBytes, 9));
   SteppingClock stepping;
-  MessagePump steppingPump(view, stepping, run);
+  RunProgress steppingPump(view, stepping, run);
   FileCopyContext ctx{steppingPump, options, shadow, connector, strings, io};
   ASSERT_TRUE(SynchronizeFile(Request(), ctx, result)) << result.LastError.Format();
   // 32 KB every 100 ms: 320 KB/s, which is 0.3 MB/s; shown once 500 ms have passed.
@@ -407,7 +408,7 @@ TEST_F(CopyTest, HiddenWindowGetsNoProgress) {
   WriteFileBytes(source, RandomBytes(20 * kChunkBytes, 9));
   view.visible = false;
   SteppingClock stepping;
-  MessagePump steppingPump(view, stepping, run);
+  RunProgress steppingPump(view, stepping, run);
   FileCopyContext ctx{steppingPump, options, shadow, connector, strings, io};
   ASSERT_TRUE(SynchronizeFile(Request(), ctx, result));
   EXPECT_TRUE(view.transferRateTexts.empty());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/fs/transfer_rate_win.h"
+#include "app/run/run_progress.h"
 #include "common/number_format_win.h"
 #include "tests/support/file_write_win.h"
 #include "tests/support/fixed_clock.h"
@@ -93,7 +94,7 @@ class FileDigestTest : public ::testing::Test {
   FixedClock clock;
   ScriptedRunView view;
   RunState run;
-  MessagePump pump{view, clock, run};
+  RunProgress pump{view, clock, run};
   std::wstring folder = MakeTestFolder(L"file_digest");
 };
 

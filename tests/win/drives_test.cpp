@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/fs/coder.h"
-#include "app/fs/drive_action_run.h"
+#include "app/run/drive_action_run.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {

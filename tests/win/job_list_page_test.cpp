@@ -72,11 +72,10 @@ class JobListPageTest : public UiTest {
   RecordingJobHooks storeHooks_;
   LangStrings strings_;
   FixedClock clock_{At(2026, 12, 13, 10, 0)};
-  RunState run_;
   JobListModel hostModel_;
   RecordingJobListHost programHost_{hostModel_};
   HostForm host_;
-  JobListPage page_{{reg_, storeHooks_, strings_, clock_, run_, programHost_, L"C:\\nowhere\\", {}}};
+  JobListPage page_{{reg_, storeHooks_, strings_, clock_, programHost_, L"C:\\nowhere\\", {}}};
 };
 
 TEST_F(JobListPageTest, GroupsAreDrawnAndCollapseAndExpandByAClick) {
@@ -161,7 +160,7 @@ TEST_F(JobListPageTest, TheContextMenuIsDisabledWithoutSelectionAndChecksTheFirs
 TEST_F(JobListPageTest, TheInformationPanelShowsTheJobAndItsSummary) {
   const std::wstring folder = MakeTestFolder(L"job_info");
   WriteFileBytes(folder + L"\\Fotos.txt", "Synchronisation abgeschlossen\r\nKopiervorg\xE4nge: 3\r\n");
-  JobListPage page({reg_, storeHooks_, strings_, clock_, run_, programHost_, folder + L"\\", {}});
+  JobListPage page({reg_, storeHooks_, strings_, clock_, programHost_, folder + L"\\", {}});
   ASSERT_TRUE(page.Create(host_.Handle()));
   page.Show();
   page.Reload();

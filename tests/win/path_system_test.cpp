@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/scope_guard.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {

@@ -10,7 +10,7 @@
 
 #include "app/run/preview_detail.h"
 #include "common/clock_win.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 #include "tests/support/corrupting_copy_io_win.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/file_write_win.h"

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "common/win_handles.h"
+#include "app/run/run_progress.h"
+#include "common/handles_win.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_run_view.h"
 #include "tests/support/wine_win.h"
@@ -169,7 +170,7 @@ class SyncDirAttributesTest : public ::testing::Test {
   ScriptedRunView view;
   FixedClock clock;
   RunState state;
-  MessagePump pump{view, clock, state};
+  RunProgress pump{view, clock, state};
 };
 
 TEST_F(SyncDirAttributesTest, CarriesTheTimeStampsAcross) {

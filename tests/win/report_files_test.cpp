@@ -3,8 +3,9 @@
 
 #include <algorithm>
 
-#include "app/run/report_files_win.h"
+#include "app/report/report_files_win.h"
 #include "app/run/run_date_format_win.h"
+#include "app/run/run_progress.h"
 #include "common/date_format.h"
 #include "common/number_format_win.h"
 #include "tests/support/file_bytes_win.h"
@@ -118,7 +119,7 @@ TEST(KeptReports, ManageReportsDeletesTheOldestBeyondTheLimit) {
   ScriptedRunView view;
   FixedClock clock;
   RunState state;
-  MessagePump pump(view, clock, state);
+  RunProgress pump(view, clock, state);
   ManageReports(folder, 10, pump, ReportTestStrings());
 
   const Lines remaining = FolderNames(folder);

@@ -2,10 +2,11 @@
 #include <windows.h>
 
 
-#include "app/run/report_file.h"
-#include "app/run/report_files_win.h"
-#include "app/run/report_step_win.h"
-#include "app/run/report_summary.h"
+#include "app/report/report_file.h"
+#include "app/report/report_files_win.h"
+#include "app/report/report_step_win.h"
+#include "app/report/report_summary.h"
+#include "app/run/run_progress.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/report_fixture.h"
@@ -37,7 +38,7 @@ class ReportStep : public ::testing::Test {
         .showWarning = [this](int n) { warnings_.push_back(n); },
         .storeLastReport = [this](const std::wstring& path) { lastReport_ = path; },
     };
-    WriteRunReport(input_, options_, strings_, numbers_, pump_, callbacks);
+    WriteRunReport(input_, options_, strings_, numbers_, state_, pump_, callbacks);
   }
 
   std::wstring appData_;
@@ -48,7 +49,7 @@ class ReportStep : public ::testing::Test {
   ScriptedRunView view_;
   FixedClock clock_;
   RunState state_;
-  MessagePump pump_{view_, clock_, state_};
+  RunProgress pump_{view_, clock_, state_};
   int viewerStarts_ = 0;
   bool viewerStartSucceeds_ = true;
   std::vector<int> warnings_;

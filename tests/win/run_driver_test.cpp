@@ -18,7 +18,7 @@
 #include "app/run/run_driver_win.h"
 #include "common/shadow_handshake.h"
 #include "common/utf8_codec.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 #include "tests/support/fake_scan_file_system.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/file_write_win.h"
@@ -484,6 +484,7 @@ TEST_F(RunDriverTest, ACleanRunLeavesItsOutcomeInTheJobAndCallsTheHooksInOrder) 
   Job().SetInt(jv::IntervallRest, 7);
   Job().SetBool(jv::DwCheckFired, true);
   WriteFileBytes(folder1_ + L"a.txt", "a");
+  hooks_.nextStartDate = [](const JobName& job) { return job.Text() == L"Ablauf" ? At(2026, 12, 13, 18, 0, 0) : 0.0; };
   Run();
   EXPECT_EQ(Result(), 0);
   EXPECT_EQ(Job().TextOr(jv::Execution), L"2026-12-13 12:00:00");

@@ -10,7 +10,7 @@
 
 #include "common/date_format.h"
 #include "common/sync_error_win.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 #include "tests/support/corrupting_copy_io_win.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/file_write_win.h"

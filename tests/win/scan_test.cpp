@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/fs/scan_win.h"
-#include "common/win_handles.h"
+#include "app/run/run_progress.h"
+#include "common/handles_win.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scan_lists.h"
 #include "tests/support/scripted_run_view.h"
@@ -63,7 +64,7 @@ class FolderScanOnDisk : public ::testing::Test {
   ScriptedRunView view_;
   SteppingClock clock_;
   RunState state_;
-  MessagePump pump_{view_, clock_, state_};
+  RunProgress pump_{view_, clock_, state_};
   LangStrings strings_ = ScanMessageTexts();
   FilterSet filters_{{L"*.*"}, {}};
   Win32ScanFileSystem fs_;

@@ -8,6 +8,7 @@
 
 #include "app/fs/shadow_copy_conversation.h"
 #include "app/fs/shadow_copy_win.h"
+#include "app/run/run_progress.h"
 #include "common/clock_win.h"
 #include "common/path_text.h"
 #include "common/reg_values.h"
@@ -79,7 +80,7 @@ class ShadowHost : public ::testing::Test {
   ScriptedRunView view_;
   Win32Clock clock_;
   RunState run_;
-  MessagePump pump_{view_, clock_, run_};
+  RunProgress pump_{view_, clock_, run_};
   LangStrings strings_;
   ShadowCopyState shadow_;
   std::wstring snapshotDir_;
@@ -202,7 +203,7 @@ TEST_F(ShadowHost, AHelperLeftOverFromAnEarlierRunIsClosedBeforeProcessing) {
 
   // The next run finds "VSSRunning" set, as after a crash of the earlier one.
   RunState nextRun;
-  MessagePump nextPump(view_, clock_, nextRun);
+  RunProgress nextPump(view_, clock_, nextRun);
   ShadowCopyConversation(registry_, nextPump, strings_, helper, appDataDir_).CloseLeftOverShadowCopy();
 
   EXPECT_FALSE(IsVssHelperRunning()) << "the clean-up returns only after the helper ended";

@@ -7,7 +7,7 @@
 #include "app/run/state_file.h"
 #include "app/run/state_file_win.h"
 #include "common/ole_date.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {

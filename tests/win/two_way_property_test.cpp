@@ -19,7 +19,7 @@
 #include "app/fs/scan_win.h"
 #include "app/jobs/job_store.h"
 #include "app/jobs/state_file_path.h"
-#include "app/run/basic_run_hooks_win.h"
+#include "app/shell/program_run_hooks_win.h"
 #include "app/fs/path_system_win.h"
 #include "app/run/run_driver_win.h"
 #include "common/language_files_win.h"
@@ -170,7 +170,7 @@ class PropertyRig {
     NoShadowCopies shadow;
     NoPrograms programs;
     NoLog log;
-    BasicRunHooks hooks;
+    ProgramRunHooks hooks(registry_, clock);
     const RunDriverDeps deps{registry_, clock,   view,    state, strings_, numbers, options_, scan,
                              shadow,    programs, log,     hooks, {6, 1},   appData_, ProgramDir(), GetSystemDir()};
     ExecuteSynchronisation(deps, job_, PreviewType::Skip);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/run/ui/main_window_run_screen.h"
+#include "app/shell/ui/main_window_run_screen.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/named_strings.h"
 #include "tests/support/recording_shell_opener.h"

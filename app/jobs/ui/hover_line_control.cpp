@@ -1,7 +1,7 @@
 #include "app/jobs/ui/hover_line_control.h"
 
-#include "app/jobs/ui/bold_font.h"
-#include "app/jobs/ui/buffered_paint.h"
+#include "common/ui/bold_font.h"
+#include "common/ui/buffered_paint.h"
 #include "common/ui/theme.h"
 
 namespace mv {

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "app/jobs/ui/bold_font.h"
+#include "common/ui/bold_font.h"
 #include "common/ui/path_fit.h"
 #include "common/ui/theme.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/jobs/ui/bold_font.h"
-#include "app/jobs/ui/buffered_paint.h"
+#include "common/ui/bold_font.h"
+#include "common/ui/buffered_paint.h"
 #include "app/jobs/ui/job_icons.h"
 #include "common/ui/theme.h"
 #include "res/icon_ids.h"

@@ -42,7 +42,7 @@ JobListPage::JobListPage(JobListPageServices services)
       services_(std::move(services)),
       model_(CompareCaptionsOfLocale),
       commands_(model_, {services_.registry, services_.storeHooks, services_.strings, services_.clock,
-                         services_.runState, *this, services_.host, *this, services_.appDataDir}),
+                         *this, services_.host, *this, services_.appDataDir}),
       contextMenu_({
           Item(L"MenuJobsRun", L"&Durchf\u00FChren",
                {Item(L"MenuJobsRunWithPreview", L"&Mit Vorschau"), Item(L"MenuJobsRunWithoutPreview", L"&Ohne Vorschau")}),

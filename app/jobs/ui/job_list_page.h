@@ -18,8 +18,8 @@
 #include "app/jobs/ui/hover_line_control.h"
 #include "app/jobs/ui/job_info_panel.h"
 #include "app/jobs/ui/job_list_control.h"
-#include "app/shell/ui/page_panel_win.h"
-#include "app/shell/window_settings.h"
+#include "common/ui/page_panel.h"
+#include "app/jobs/job_list_layout.h"
 #include "common/ui/child_form.h"
 #include "common/ui/flat_button.h"
 #include "common/ui/popup_menu.h"
@@ -31,7 +31,6 @@ struct JobListPageServices {
   JobStoreHooks& storeHooks;
   const LangStrings& strings;
   Clock& clock;
-  RunState& runState;
   JobListHost& host;
   std::wstring appDataDir;  // ends with a backslash
   // Translates a dialog of the page into the current language (may be empty).

@@ -1,8 +1,9 @@
 #include "app/shell/ui/main_program_win.h"
 
 #include "app/jobs/job_store.h"
+#include "app/run/batch.h"
 #include "app/run/program_version_win.h"
-#include "app/run/report_files_win.h"
+#include "app/report/report_files_win.h"
 #include "app/shell/app_data_win.h"
 #include "app/shell/desktop_shortcut_win.h"
 #include "app/shell/language_menu.h"
@@ -48,7 +49,7 @@ MainProgram::MainProgram(Registry& registry, Clock& clock, LanguageFiles& langua
       // Folder watchers and the schedule calendar join the program later; a
       // saved job then has no watcher to stop and no time-of-day start.
       storeHooks_(setup_.appDataDir, [](const JobName&) {}, [](const JobName&) { return 0.0; }),
-      jobList_({registry_, storeHooks_, strings_, clock_, state_, *this, setup_.appDataDir,
+      jobList_({registry_, storeHooks_, strings_, clock_, *this, setup_.appDataDir,
                 [this](Form& dialog) { dialog.Translate(languageFiles_, language_.Current()); }}),
       language_(registry_, languageFiles_, strings_) {}
 
@@ -113,6 +114,8 @@ void MainProgram::Shutdown() {
   WriteLogEntry(ProgramEndLogEntry(SystemDateTimeText(), cause, strings_));
   logWritten_ = true;
 }
+
+void MainProgram::BeginBatch(int jobCount) { mv::BeginBatch(state_, jobCount); }
 
 void MainProgram::RunJob(const JobName& job, PreviewType preview) {
   if (state_.IsSynchronisation || !runJob_) return;

@@ -13,9 +13,9 @@
 #include "app/run/run_settings.h"
 #include "app/run/run_state.h"
 #include "app/run/run_view.h"
-#include "app/run/ui/main_window_run_screen.h"
+#include "app/shell/ui/main_window_run_screen.h"
 #include "app/shell/param_link.h"
-#include "app/shell/program_options.h"
+#include "common/program_options.h"
 #include "app/shell/quit_command.h"
 #include "app/shell/shell_opener.h"
 #include "app/shell/startup_completion.h"
@@ -123,6 +123,7 @@ class MainProgram final : private StartupSteps, private QuitQuestion, private Pa
   void ExecuteSynchronisation(const JobName& job) override { RunJob(job); }
   // JobListHost
   std::wstring MinutesText(const JobName& job) override;
+  void BeginBatch(int jobCount) override;
   void RunJob(const JobName& job, PreviewType preview) override;
   void SetJobTimerEnabled(bool enabled) override;
   void OpenEditorForNew() override { window_.ShowPage(PageId::Wizard); }

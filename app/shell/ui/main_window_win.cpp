@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/jobs/job_store.h"
+#include "app/run/batch.h"
 #include "app/shell/help_file.h"
 #include "app/shell/report_opener.h"
 #include "app/shell/tray_texts.h"
@@ -333,7 +334,7 @@ void MainWindow::OnTrayMenu(POINT screenPoint) {
 
 void MainWindow::RunJobFromTray(const std::wstring& job) {
   if (hooks_.setJobTimer) hooks_.setJobTimer(false);
-  services_.runState.SyncsInQueue = 0;
+  BeginBatch(services_.runState, 0);
   if (hooks_.setJobStatusText) hooks_.setJobStatusText(job, services_.strings.Str(kRunJobStatusText));
   if (hooks_.runJob) hooks_.runJob(job);
   if (hooks_.setMinutesText) hooks_.setMinutesText(job);

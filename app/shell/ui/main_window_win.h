@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "app/run/run_state.h"
-#include "app/shell/program_options.h"
+#include "common/program_options.h"
 #include "app/shell/shell_opener.h"
-#include "app/shell/ui/page_panel_win.h"
+#include "common/ui/page_panel.h"
 #include "app/shell/ui/tray_icon_win.h"
 #include "app/shell/ui/version_label_win.h"
 #include "app/shell/window_settings.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/run/report_facts.h"
-#include "app/run/run_state.h"
+#include "app/report/report_facts.h"
+#include "app/report/run_record.h"
 #include "common/language.h"
 #include "common/number_format.h"
 
@@ -33,7 +33,7 @@ std::vector<std::wstring> SummaryFileLines(const std::deque<std::wstring>& repor
 // The complete summary from the run's lists (MailReport holds the recorded
 // lines, ErrorFiles the report entries): the title lines, the recorded lines
 // and, with WithFileLines, two empty lines when WarningsEx is set and the file lines.
-std::vector<std::wstring> ComposeSummary(const RunReportFacts& facts, const RunState& state, SummaryDetail detail,
+std::vector<std::wstring> ComposeSummary(const RunReportFacts& facts, const RunRecord& record, SummaryDetail detail,
                                          const LangStrings& strings, NumberFormat& numbers);
 
 }  // namespace mv

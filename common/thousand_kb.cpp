@@ -1,4 +1,4 @@
-#include "app/shell/thousand_kb.h"
+#include "common/thousand_kb.h"
 
 #include <algorithm>
 

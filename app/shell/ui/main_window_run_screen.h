@@ -7,7 +7,7 @@
 #include "app/run/ui/main_run_view.h"
 #include "app/run/ui/run_screen_host.h"
 #include "app/shell/ui/main_window_win.h"
-#include "app/shell/ui/page_panel_win.h"
+#include "common/ui/page_panel.h"
 
 namespace mv {
 

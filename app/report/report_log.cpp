@@ -1,4 +1,4 @@
-#include "app/run/report_log.h"
+#include "app/report/report_log.h"
 
 #include "common/date_format.h"
 

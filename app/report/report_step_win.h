@@ -9,9 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "app/run/message_pump.h"
-#include "app/run/report_facts.h"
-#include "app/shell/program_options.h"
+#include "app/fs/file_work_progress.h"
+#include "app/report/report_facts.h"
+#include "app/report/run_record.h"
+#include "common/program_options.h"
 #include "common/language.h"
 #include "common/number_format.h"
 
@@ -34,9 +35,10 @@ struct ReportStepInput {
   std::wstring appDataDir;          // with trailing backslash
 };
 
-// Runs the step on the run's lists in `pump.State()`: afterwards MailReport
-// holds the complete summary (the mail sends it) and ErrorFiles is empty.
+// Runs the step on the run's lists in `record`: afterwards MailReport holds
+// the complete summary (the mail sends it) and ErrorFiles is empty.
 void WriteRunReport(const ReportStepInput& input, const TProgramOptions& options, const LangStrings& strings,
-                    NumberFormat& numbers, MessagePump& pump, const ReportStepCallbacks& callbacks);
+                    NumberFormat& numbers, RunRecord& record, FileWorkProgress& progress,
+                    const ReportStepCallbacks& callbacks);
 
 }  // namespace mv

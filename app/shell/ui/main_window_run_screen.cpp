@@ -1,4 +1,4 @@
-#include "app/run/ui/main_window_run_screen.h"
+#include "app/shell/ui/main_window_run_screen.h"
 
 namespace mv {
 

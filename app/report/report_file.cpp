@@ -1,4 +1,4 @@
-#include "app/run/report_file.h"
+#include "app/report/report_file.h"
 
 #include <algorithm>
 

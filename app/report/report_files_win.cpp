@@ -1,4 +1,4 @@
-#include "app/run/report_files_win.h"
+#include "app/report/report_files_win.h"
 
 #include <windows.h>
 
@@ -104,7 +104,7 @@ void AppendedLogFile::Write(const std::wstring& line) {
 
 void AppendedLogFile::Close() { file_.Reset(); }
 
-std::vector<StoredReport> ListStoredReports(const std::wstring& reportsDir, MessagePump& pump) {
+std::vector<StoredReport> ListStoredReports(const std::wstring& reportsDir, FileWorkProgress& progress) {
   const std::wstring folder = WithTrailingBackslash(reportsDir);
   std::vector<StoredReport> reports;
   WIN32_FIND_DATAW data{};
@@ -118,17 +118,17 @@ std::vector<StoredReport> ListStoredReports(const std::wstring& reportsDir, Mess
     FileTimeToLocalFileTime(&data.ftLastWriteTime, &local);
     FileTimeToDosDateTime(&local, &dosDate, &dosTime);
     reports.push_back({folder + data.cFileName, (static_cast<std::uint32_t>(dosDate) << 16) | dosTime});
-    pump.Pump();
+    progress.Pump();
   } while (FindNextFileW(find.Get(), &data));
   return reports;
 }
 
-void ManageReports(const std::wstring& reportsDir, int reportsCount, MessagePump& pump, const LangStrings& strings) {
-  pump.View().SetActionText(strings.Str(kCheckingReportsText));
-  pump.PumpNow();
-  const std::vector<std::wstring> doomed = ReportsToDelete(ListStoredReports(reportsDir, pump), reportsCount);
+void ManageReports(const std::wstring& reportsDir, int reportsCount, FileWorkProgress& progress, const LangStrings& strings) {
+  progress.SetActionText(strings.Str(kCheckingReportsText));
+  progress.PumpNow();
+  const std::vector<std::wstring> doomed = ReportsToDelete(ListStoredReports(reportsDir, progress), reportsCount);
   if (doomed.empty()) return;
-  pump.View().SetActionText(strings.Str(kDeletingReportsText));
+  progress.SetActionText(strings.Str(kDeletingReportsText));
   for (const std::wstring& path : doomed) DeleteFileW(path.c_str());
 }
 

@@ -13,10 +13,10 @@
 #include "app/fs/shadow_copy_state.h"
 #include "app/fs/sync_lists.h"
 #include "app/run/conflict_answers.h"
-#include "app/run/message_pump.h"
 #include "app/run/preview_lists.h"
-#include "app/run/report_facts.h"
+#include "app/report/report_facts.h"
 #include "app/run/run_date_format_win.h"
+#include "app/run/run_progress.h"
 #include "app/run/run_settings.h"
 #include "app/run/run_state.h"
 #include "app/run/run_view.h"
@@ -33,7 +33,7 @@ class CopyIo;
 struct RunContext {
   RunState& state;
   RunView& view;
-  MessagePump& pump;
+  RunProgress& progress;
   Clock& clock;
   const LangStrings& strings;
   const TProgramOptions& options;

@@ -1,11 +1,11 @@
-#include "app/run/report_step_win.h"
+#include "app/report/report_step_win.h"
 
 #include <windows.h>
 
-#include "app/run/report_display.h"
-#include "app/run/report_file.h"
-#include "app/run/report_files_win.h"
-#include "app/run/report_summary.h"
+#include "app/report/report_display.h"
+#include "app/report/report_file.h"
+#include "app/report/report_files_win.h"
+#include "app/report/report_summary.h"
 #include "common/path_text.h"
 
 namespace mv {
@@ -17,7 +17,7 @@ constexpr std::uint32_t kViewerStartWaitMs = 300;
 
 // Keeps a copy in the reports folder; false when any part of that fails.
 bool KeepReportCopy(const ReportStepInput& input, const std::vector<std::wstring>& report,
-                    const TProgramOptions& options, const LangStrings& strings, MessagePump& pump,
+                    const TProgramOptions& options, const LangStrings& strings, FileWorkProgress& progress,
                     const ReportStepCallbacks& callbacks) {
   TSyncError err;
   const std::wstring folder = WithTrailingBackslash(options.ReportsDir);
@@ -25,7 +25,7 @@ bool KeepReportCopy(const ReportStepInput& input, const std::vector<std::wstring
   const std::wstring path = folder + StoredReportFileName(input.facts.jobName, input.facts.startTime);
   if (!WriteLinesReplacing(path, report, TextFileEncoding::Utf8WithBom, err)) return false;
   callbacks.storeLastReport(path);
-  if (options.ReportsCount > 0) ManageReports(folder, options.ReportsCount, pump, strings);
+  if (options.ReportsCount > 0) ManageReports(folder, options.ReportsCount, progress, strings);
   return true;
 }
 
@@ -41,32 +41,32 @@ bool ReplaceOrRemove(const std::wstring& path, const std::vector<std::wstring>& 
 }  // namespace
 
 void WriteRunReport(const ReportStepInput& input, const TProgramOptions& options, const LangStrings& strings,
-                    NumberFormat& numbers, MessagePump& pump, const ReportStepCallbacks& callbacks) {
-  RunState& state = pump.State();
+                    NumberFormat& numbers, RunRecord& record, FileWorkProgress& progress,
+                    const ReportStepCallbacks& callbacks) {
   const SummaryDetail detail = options.DetailedReport ? SummaryDetail::WithFileLines : SummaryDetail::CountsOnly;
-  state.MailReport = ComposeSummary(input.facts, state, detail, strings, numbers);
-  pump.Pump();
+  record.MailReport = ComposeSummary(input.facts, record, detail, strings, numbers);
+  progress.Pump();
   // A failure to write the summary file is not told; the mail still has the summary.
-  ReplaceOrRemove(input.appDataDir + SummaryFileName(input.facts.jobName), state.MailReport, TextFileEncoding::Ansi);
+  ReplaceOrRemove(input.appDataDir + SummaryFileName(input.facts.jobName), record.MailReport, TextFileEncoding::Ansi);
 
   std::vector<std::wstring> report = ReportHeaderLines(input.facts, input.version, strings, numbers);
-  report.insert(report.end(), state.ErrorFiles.begin(), state.ErrorFiles.end());
+  report.insert(report.end(), record.ErrorFiles.begin(), record.ErrorFiles.end());
   bool shownOrSaved =
       ReplaceOrRemove(input.appDataDir + kLatestReportFileName, report, TextFileEncoding::Utf8WithBom);
-  const bool viewerWanted = ShouldShowReport(input.displaySetting, state.WarningsEx, input.facts.cancelled);
+  const bool viewerWanted = ShouldShowReport(input.displaySetting, record.WarningsEx, input.facts.cancelled);
   if (viewerWanted) {
     shownOrSaved = callbacks.startViewer() && shownOrSaved;
-    pump.PumpNow();
-    pump.Time().SleepMs(kViewerStartWaitMs);
+    progress.PumpNow();
+    progress.Time().SleepMs(kViewerStartWaitMs);
   }
   if (!shownOrSaved && ShouldTellReportFailure(viewerWanted, options.PreventErrors)) {
     callbacks.showWarning(kReportNotShownText);
   }
-  if (options.SaveReports && !KeepReportCopy(input, report, options, strings, pump, callbacks) &&
+  if (options.SaveReports && !KeepReportCopy(input, report, options, strings, progress, callbacks) &&
       !options.PreventErrors) {
     callbacks.showWarning(kReportNotKeptText);
   }
-  state.ErrorFiles.clear();
+  record.ErrorFiles.clear();
 }
 
 }  // namespace mv

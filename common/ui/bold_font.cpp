@@ -1,4 +1,4 @@
-#include "app/jobs/ui/bold_font.h"
+#include "common/ui/bold_font.h"
 
 namespace mv {
 

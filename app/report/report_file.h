@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run/report_facts.h"
+#include "app/report/report_facts.h"
 #include "common/language.h"
 #include "common/number_format.h"
 

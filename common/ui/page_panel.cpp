@@ -1,4 +1,4 @@
-#include "app/shell/ui/page_panel_win.h"
+#include "common/ui/page_panel.h"
 
 #include "common/ui/theme.h"
 

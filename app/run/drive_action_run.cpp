@@ -1,4 +1,4 @@
-#include "app/fs/drive_action_run.h"
+#include "app/run/drive_action_run.h"
 
 #include "app/fs/coder.h"
 #include "app/fs/drive_action_text.h"

@@ -1,18 +1,18 @@
-#include "app/run/message_pump.h"
+#include "common/message_pump.h"
 
 namespace mv {
 
 bool MessagePump::Pump() {
   const std::uint64_t now = clock_.TickMs();
-  if (now - state_.LastTick <= kPumpIntervalMs) return false;
-  view_.ProcessMessages();
-  state_.LastTick = now;
+  if (now - control_.LastTick <= kPumpIntervalMs) return false;
+  messages_.ProcessMessages();
+  control_.LastTick = now;
   return true;
 }
 
 void MessagePump::PumpNow() {
-  view_.ProcessMessages();
-  state_.LastTick = clock_.TickMs();
+  messages_.ProcessMessages();
+  control_.LastTick = clock_.TickMs();
 }
 
 void MessagePump::PumpedSleep(std::uint32_t ms) {
@@ -23,7 +23,7 @@ void MessagePump::PumpedSleep(std::uint32_t ms) {
 }
 
 void MessagePump::WaitWhilePaused() {
-  while (state_.PauseSynchronisation && !state_.CancelSynchronisation) {
+  while (control_.PauseSynchronisation && !control_.CancelSynchronisation) {
     clock_.SleepMs(100);
     PumpNow();
   }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/run/message_pump.h"
-#include "app/run/report_log.h"
-#include "app/run/report_retention.h"
+#include "app/fs/file_work_progress.h"
+#include "app/report/report_log.h"
+#include "app/report/report_retention.h"
 #include "common/language.h"
 #include "common/sync_error.h"
-#include "common/win_handles.h"
+#include "common/handles_win.h"
 
 namespace mv {
 
@@ -44,12 +44,12 @@ class AppendedLogFile final : public LogFile {
 };
 
 // The "*.srf" files (not folders) in the reports folder, with their local
-// last-modification time in DOS form; `pump` processes messages by the 75 ms
+// last-modification time in DOS form; `progress` processes messages by the 75 ms
 // rule while listing.
-std::vector<StoredReport> ListStoredReports(const std::wstring& reportsDir, MessagePump& pump);
+std::vector<StoredReport> ListStoredReports(const std::wstring& reportsDir, FileWorkProgress& progress);
 
 // Keeps only the newest `reportsCount` stored reports: shows Str238 while it
 // looks and Str237 when it deletes. Files that cannot be deleted stay.
-void ManageReports(const std::wstring& reportsDir, int reportsCount, MessagePump& pump, const LangStrings& strings);
+void ManageReports(const std::wstring& reportsDir, int reportsCount, FileWorkProgress& progress, const LangStrings& strings);
 
 }  // namespace mv

@@ -1,4 +1,4 @@
-#include "app/run/report_retention.h"
+#include "app/report/report_retention.h"
 
 #include <algorithm>
 

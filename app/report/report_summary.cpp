@@ -1,6 +1,6 @@
-#include "app/run/report_summary.h"
+#include "app/report/report_summary.h"
 
-#include "app/run/report_file.h"
+#include "app/report/report_file.h"
 #include "common/date_format.h"
 
 namespace mv {
@@ -62,13 +62,13 @@ std::vector<std::wstring> SummaryFileLines(const std::deque<std::wstring>& repor
   return lines;
 }
 
-std::vector<std::wstring> ComposeSummary(const RunReportFacts& facts, const RunState& state, SummaryDetail detail,
+std::vector<std::wstring> ComposeSummary(const RunReportFacts& facts, const RunRecord& record, SummaryDetail detail,
                                          const LangStrings& strings, NumberFormat& numbers) {
   std::vector<std::wstring> lines = SummaryTitleLines(facts, strings, numbers);
-  lines.insert(lines.end(), state.MailReport.begin(), state.MailReport.end());
+  lines.insert(lines.end(), record.MailReport.begin(), record.MailReport.end());
   if (detail == SummaryDetail::WithFileLines) {
-    if (state.WarningsEx) lines.insert(lines.end(), 2, std::wstring());
-    const std::vector<std::wstring> fileLines = SummaryFileLines(state.ErrorFiles, strings);
+    if (record.WarningsEx) lines.insert(lines.end(), 2, std::wstring());
+    const std::vector<std::wstring> fileLines = SummaryFileLines(record.ErrorFiles, strings);
     lines.insert(lines.end(), fileLines.begin(), fileLines.end());
   }
   return lines;

@@ -1,4 +1,4 @@
-#include "app/run/report_display.h"
+#include "app/report/report_display.h"
 
 namespace mv {
 

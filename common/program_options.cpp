@@ -1,4 +1,4 @@
-#include "app/shell/program_options.h"
+#include "common/program_options.h"
 
 #include <algorithm>
 

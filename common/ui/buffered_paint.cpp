@@ -1,4 +1,4 @@
-#include "app/jobs/ui/buffered_paint.h"
+#include "common/ui/buffered_paint.h"
 
 #include "common/ui/gdi.h"
 
