@@ -66,9 +66,17 @@ struct FindHandleTraits {
   static void Close(HANDLE h) { FindClose(h); }
 };
 
+// A hook of SetWindowsHookEx.
+struct HookTraits {
+  using Handle = HHOOK;
+  static HHOOK Invalid() { return nullptr; }
+  static void Close(HHOOK h) { UnhookWindowsHookEx(h); }
+};
+
 using UniqueRegKey = UniqueHandle<RegKeyTraits>;
 using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueFindHandle = UniqueHandle<FindHandleTraits>;
+using UniqueHook = UniqueHandle<HookTraits>;
 
 }  // namespace mv

@@ -1,12 +1,12 @@
 #include "common/language_files_win.h"
+#include "common/file_exists_win.h"
 
 #include <windows.h>
 
 namespace mv {
 
 bool ProfileLanguageFiles::Exists(const std::wstring& language) {
-  const DWORD attributes = GetFileAttributesW(FileOf(language).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  return FileExists(FileOf(language));
 }
 
 std::wstring ProfileLanguageFiles::Read(const std::wstring& language, const std::wstring& section,

@@ -9,7 +9,9 @@ namespace mv {
 
 enum class ProgramWait { NoWait, UntilEnded };
 
-// Processes the calling thread's pending window messages.
+// Processes the calling thread's pending window messages. A WM_QUIT among
+// them ends the processing and is posted again, so that the message loop
+// that owns the thread still sees it.
 void ProcessPendingMessages();
 
 // Starts `file` with the shell verb ("open", "runas", ...), the parameters,

@@ -57,7 +57,7 @@ bool RestoreTimesAfterStreams(const std::wstring& destination, const FileTimes& 
   UniqueFileHandle file(CreateFileW(destination.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!file) return false;
-  SetFileTime(file.Get(), &times.creation, &times.lastAccess, &times.lastWrite);
+  WriteFileTimes(file.Get(), times);
   return true;
 }
 

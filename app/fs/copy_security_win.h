@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/fs/copy_target_win.h"
+#include "app/fs/file_time_win.h"
 
 namespace mv {
 

@@ -43,19 +43,6 @@ std::wstring ParentFolder(const std::wstring& path) {
   return slash == std::wstring::npos ? std::wstring() : trimmed.substr(0, slash);
 }
 
-bool CreateFolderPath(const std::wstring& folder) {
-  std::wstring path = folder;
-  while (!path.empty() && path.back() == L'\\') path.pop_back();
-  if (path.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  const std::wstring parent = ParentFolder(path);
-  if (parent.size() > GetDrivePart(path).size()) CreateFolderPath(parent);
-  if (CreateDirectoryW(path.c_str(), nullptr)) return true;
-  const DWORD now = GetFileAttributesW(path.c_str());
-  return now != INVALID_FILE_ATTRIBUTES && (now & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 CopyTarget OpenCopyTarget(const std::wstring& destination, bool inPlace, DWORD access, TSyncError& err) {
   CopyTarget target;
   for (int attempt = 0; attempt < 2 && inPlace && !target.handle; ++attempt) {
@@ -94,14 +81,6 @@ bool ReplaceTarget(const std::wstring& tempPath, const std::wstring& destination
   SetSyncError(L"MoveFileEx", err);
   if (clearFirst) SetFileAttributesW(destination.c_str(), old);
   return false;
-}
-
-bool ReadFileTimes(HANDLE file, FileTimes& times) {
-  return GetFileTime(file, &times.creation, &times.lastAccess, &times.lastWrite) != FALSE;
-}
-
-bool WriteFileTimes(HANDLE file, const FileTimes& times) {
-  return SetFileTime(file, &times.creation, &times.lastAccess, &times.lastWrite) != FALSE;
 }
 
 bool WriteFileTimesAndAttributes(HANDLE file, const FileTimes& times, DWORD attributes) {

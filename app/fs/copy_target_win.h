@@ -7,19 +7,11 @@
 
 #include <string>
 
+#include "app/fs/file_time_win.h"
 #include "common/sync_error.h"
 #include "common/handles_win.h"
 
 namespace mv {
-
-struct FileTimes {
-  FILETIME creation{};
-  FILETIME lastAccess{};
-  FILETIME lastWrite{};
-};
-
-// Creates the folder and every missing level above it. True when it exists afterwards.
-bool CreateFolderPath(const std::wstring& folder);
 
 // The folder part of a path, without the trailing backslash; empty when the
 // path has no backslash.
@@ -51,10 +43,6 @@ void DiscardCopyTarget(CopyTarget& target);
 // destination keeps its attributes and err holds "MoveFileEx".
 bool ReplaceTarget(const std::wstring& tempPath, const std::wstring& destination, TSyncError& err);
 
-// The three time stamps of an open file; false on failure.
-bool ReadFileTimes(HANDLE file, FileTimes& times);
-// Sets the three time stamps through an open handle; false on failure.
-bool WriteFileTimes(HANDLE file, const FileTimes& times);
 // Sets the three time stamps and the attribute word through an open handle
 // in one call; false on failure (then neither may have been set).
 bool WriteFileTimesAndAttributes(HANDLE file, const FileTimes& times, DWORD attributes);

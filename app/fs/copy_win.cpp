@@ -9,6 +9,7 @@
 #include "app/fs/copy_target_win.h"
 #include "app/fs/digest_win.h"
 #include "app/fs/file_time_win.h"
+#include "app/fs/folder_create_win.h"
 #include "app/fs/path_system_win.h"
 #include "common/scope_guard.h"
 #include "common/sync_error_win.h"
@@ -159,7 +160,9 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, Atte
   HashContext digest;
   const bool digesting = request.CreateCRC && source.sizeBytes > 0 && HashInit(&digest, request.HashToUse) == kHashOk;
   const bool readingBack = digesting && request.ReadBackCopy;
-  CreateFolderPath(ParentFolder(request.Destination));
+  // A folder that cannot be made shows as the failure to create the file.
+  TSyncError folderError;
+  CreateFolderWithParents(ParentFolder(request.Destination), folderError);
   ctx.progress.Pump();
   // A big new file still goes through a temporary name, so that a crash
   // part-way never leaves a truncated file that looks newer than its source.

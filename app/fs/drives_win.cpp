@@ -4,6 +4,7 @@
 #include <winnetwk.h>
 
 #include "app/fs/drive_action_text.h"
+#include "common/ansi_codec_win.h"
 #include "common/sync_error_win.h"
 #include "common/handles_win.h"
 
@@ -111,32 +112,10 @@ std::wstring GetFileSystemName(const std::wstring& path) {
   return name;
 }
 
-std::optional<std::string> PasswordToAnsi(const std::wstring& password) {
-  if (password.empty()) return std::string();
-  BOOL usedDefault = FALSE;
-  const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, password.data(), static_cast<int>(password.size()),
-                                         nullptr, 0, nullptr, &usedDefault);
-  if (length <= 0 || usedDefault) return std::nullopt;
-  std::string ansi(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, password.data(), static_cast<int>(password.size()), ansi.data(),
-                      length, nullptr, nullptr);
-  return ansi;
-}
-
-std::wstring PasswordFromAnsi(const std::string& passwordAnsi) {
-  if (passwordAnsi.empty()) return L"";
-  const int length =
-      MultiByteToWideChar(CP_ACP, 0, passwordAnsi.data(), static_cast<int>(passwordAnsi.size()), nullptr, 0);
-  if (length <= 0) return L"";
-  std::wstring text(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, passwordAnsi.data(), static_cast<int>(passwordAnsi.size()), text.data(), length);
-  return text;
-}
-
 std::uint32_t Win32DriveActions::ConnectDrive(const std::wstring& drive, const std::wstring& remotePath,
                                               const std::wstring& user, const std::string& passwordAnsi,
                                               ErrorDisplay display, ConnectMode mode) {
-  return mv::ConnectDrive(owner_, drive, remotePath, user, PasswordFromAnsi(passwordAnsi), display, mode);
+  return mv::ConnectDrive(owner_, drive, remotePath, user, FromAnsi(passwordAnsi), display, mode);
 }
 
 std::uint32_t Win32DriveActions::DisconnectDrive(const std::wstring& name, ErrorDisplay display, DisconnectForce force,

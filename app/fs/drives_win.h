@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,11 +37,6 @@ std::vector<std::wstring> GetDriveLetters();
 // The file-system name ("NTFS", "FAT32" ...) of the volume holding the path;
 // empty when the volume cannot be queried (an extended UNC path included).
 std::wstring GetFileSystemName(const std::wstring& path);
-
-// The text of a password in the system's ANSI code page; nothing when a
-// character has no ANSI form (such a password cannot be stored).
-std::optional<std::string> PasswordToAnsi(const std::wstring& password);
-std::wstring PasswordFromAnsi(const std::string& passwordAnsi);
 
 class Win32DriveActions final : public DriveActions {
  public:

@@ -4,6 +4,19 @@
 
 namespace mv {
 
+bool FileTimes::operator==(const FileTimes& other) const {
+  return CompareFileTime(&creation, &other.creation) == 0 && CompareFileTime(&lastAccess, &other.lastAccess) == 0 &&
+         CompareFileTime(&lastWrite, &other.lastWrite) == 0;
+}
+
+bool ReadFileTimes(HANDLE file, FileTimes& times) {
+  return GetFileTime(file, &times.creation, &times.lastAccess, &times.lastWrite) != FALSE;
+}
+
+bool WriteFileTimes(HANDLE file, const FileTimes& times) {
+  return SetFileTime(file, &times.creation, &times.lastAccess, &times.lastWrite) != FALSE;
+}
+
 std::optional<double> FileTimeToLocalDate(const FILETIME& fileTime) {
   FILETIME local;
   SYSTEMTIME st;

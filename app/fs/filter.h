@@ -50,6 +50,8 @@ struct PreparedMask {
 // the same answers as on the plain lists, in the same order.
 class FilterSet {
  public:
+  // No lists: nothing is included.
+  FilterSet() = default;
   FilterSet(const std::vector<std::wstring>& FilterInclude, const std::vector<std::wstring>& FilterExclude);
 
   const std::vector<PreparedMask>& Include() const { return include_; }

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "app/fs/copy_security_win.h"
+#include "app/fs/file_time_win.h"
 #include "app/fs/folder_root_rule.h"
 #include "app/fs/path_forms.h"
 #include "common/path_text.h"
@@ -32,18 +33,6 @@ bool RemoveFolderDirect(const std::wstring& dirName) {
   return RemoveDirectoryW(dirName.c_str()) != FALSE;
 }
 
-struct FolderTimes {
-  FILETIME created{}, accessed{}, written{};
-};
-
-bool ReadTimes(HANDLE folder, FolderTimes& times) {
-  return GetFileTime(folder, &times.created, &times.accessed, &times.written) != FALSE;
-}
-
-bool SameTime(const FILETIME& a, const FILETIME& b) {
-  return CompareFileTime(&a, &b) == 0;
-}
-
 UniqueFileHandle OpenFolder(const std::wstring& dir, DWORD access) {
   return UniqueFileHandle(CreateFileW(dir.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
@@ -56,12 +45,9 @@ void SyncDirTimes(const std::wstring& sourceDir, const std::wstring& destDir) {
   const UniqueFileHandle source = OpenFolder(sourceDir, FILE_READ_ATTRIBUTES);
   const UniqueFileHandle dest = OpenFolder(destDir, FILE_WRITE_ATTRIBUTES | FILE_READ_ATTRIBUTES);
   if (!source || !dest) return;
-  FolderTimes from, to;
-  if (!ReadTimes(source.Get(), from) || !ReadTimes(dest.Get(), to)) return;
-  if (SameTime(from.created, to.created) && SameTime(from.accessed, to.accessed) &&
-      SameTime(from.written, to.written))
-    return;
-  SetFileTime(dest.Get(), &from.created, &from.accessed, &from.written);
+  FileTimes from, to;
+  if (!ReadFileTimes(source.Get(), from) || !ReadFileTimes(dest.Get(), to) || from == to) return;
+  WriteFileTimes(dest.Get(), from);
 }
 
 void SyncDirAttributeWord(const std::wstring& sourceDir, const std::wstring& destDir, const LangStrings& strings,

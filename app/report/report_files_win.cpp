@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "common/ansi_codec_win.h"
 #include "common/path_text.h"
 #include "common/scope_guard.h"
 #include "common/sync_error_win.h"
+#include "common/utf8_codec.h"
 
 namespace mv {
 namespace {
@@ -14,20 +16,11 @@ namespace {
 constexpr int kCheckingReportsText = 238;
 constexpr int kDeletingReportsText = 237;
 
-std::string Encode(const std::wstring& text, UINT codePage) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int bytes = WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(codePage, 0, text.data(), size, out.data(), bytes, nullptr, nullptr);
-  return out;
-}
-
 std::string EncodeLines(const std::vector<std::wstring>& lines, TextFileEncoding encoding) {
   std::wstring text;
   for (const std::wstring& line : lines) text += line + L"\r\n";
-  if (encoding == TextFileEncoding::Ansi) return Encode(text, CP_ACP);
-  return "\xEF\xBB\xBF" + Encode(text, CP_UTF8);
+  if (encoding == TextFileEncoding::Ansi) return ToAnsi(text);
+  return "\xEF\xBB\xBF" + ToUtf8(text);
 }
 
 bool WriteAll(HANDLE file, const std::string& bytes) {
@@ -73,23 +66,6 @@ bool WriteLinesReplacing(const std::wstring& path, const std::vector<std::wstrin
   }
   removeTemp.Dismiss();
   return true;
-}
-
-bool CreateFolderWithParents(const std::wstring& folder, TSyncError& err) {
-  std::wstring path = folder;
-  while (!path.empty() && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
-  if (path.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return true;
-    SetSyncErrorCode(L"CreateDirectory", ERROR_ALREADY_EXISTS, err);
-    return false;
-  }
-  const std::size_t slash = path.find_last_of(L"\\/");
-  if (slash != std::wstring::npos && slash > 0 && !CreateFolderWithParents(path.substr(0, slash), err)) return false;
-  if (CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return true;
-  SetSyncError(L"CreateDirectory", err);
-  return false;
 }
 
 bool AppendedLogFile::Open() {

@@ -27,9 +27,6 @@ inline constexpr wchar_t kLatestReportFileName[] = L"report.txt";
 bool WriteLinesReplacing(const std::wstring& path, const std::vector<std::wstring>& lines, TextFileEncoding encoding,
                          TSyncError& err);
 
-// Creates the folder with all missing parents; true when it exists afterwards.
-bool CreateFolderWithParents(const std::wstring& folder, TSyncError& err);
-
 // The log file, appended to in the ANSI code page.
 class AppendedLogFile final : public LogFile {
  public:

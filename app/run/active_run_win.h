@@ -1,11 +1,10 @@
 #pragma once
 // What one run of the driver holds from its first step to its last: the
 // dependencies, the job, the settings read at the start, the preview lists,
-// the shadow-copy state, the run answers and, once the filters are read, the
-// context the scan and the phases work on.
+// the shadow-copy state, the run answers and the context the scan and the
+// phases work on, which refers to them.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,17 +23,13 @@ struct ActiveRun {
   RunProgress progress;
   RunLog log;
 
-  std::wstring dateTimePattern;  // the run's date-time texts (log entries)
   double startTime = 0;          // OLE date
   std::uint64_t startTickMs = 0;
   RunSettings settings;
   PreviewLists preview;
   ShadowCopyState shadow;
   ConflictAnswers answers;
-  // Two-way jobs with the all-files criterion, from step 20 until the context takes it.
-  std::optional<TwoWayState> twoWay;
-  std::unique_ptr<FilterSet> filters;
-  std::unique_ptr<RunContext> context;  // from the reading of the filters on
+  RunContext context;
 
   RunState& State() const { return deps.state; }
   const LangStrings& Strings() const { return deps.strings; }
@@ -47,8 +42,6 @@ struct ActiveRun {
   // Writes to the job key would create it: a job deleted meanwhile (or never
   // there) must not come back as a key of stray values.
   bool JobStillThere() const { return deps.registry.KeyExists(jobKey.Path()); }
-  // The two-way state: the context's once it exists, else the loaded one.
-  std::optional<TwoWayState>& TwoWay() { return context ? context->twoWay : twoWay; }
 };
 
 }  // namespace mv

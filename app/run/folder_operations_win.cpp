@@ -1,3 +1,4 @@
+#include "app/fs/folder_create_win.h"
 #include "app/run/file_operations_win.h"
 
 #include <windows.h>
@@ -12,7 +13,8 @@ void CreateFolderNow(RunContext& run, const std::wstring& source, const std::wst
                      TSyncDirEntry* entry) {
   // A folder that could not be created keeps its source's archive bit, so
   // that an archive-bit job tries it again next time.
-  if (!CreateFolderPath(target)) return;
+  TSyncError err;
+  if (!CreateFolderWithParents(target, err)) return;
   if (run.settings.deleteBit) {
     const DWORD attributes = GetFileAttributesW(source.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_ARCHIVE) != 0)

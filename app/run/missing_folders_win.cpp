@@ -1,5 +1,6 @@
 #include "app/run/missing_folders_win.h"
 
+#include "app/fs/folder_create_win.h"
 #include "app/fs/path_system_win.h"
 #include "app/fs/removal_win.h"
 #include "app/report/report_files_win.h"

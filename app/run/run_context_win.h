@@ -38,12 +38,13 @@ struct RunContext {
   const LangStrings& strings;
   const TProgramOptions& options;
   const RunSettings& settings;
-  FilterSet& filters;
   ConflictAnswers& answers;
   PreviewLists& preview;
   ShadowCopyState& shadow;
   ShadowCopyConnector& connector;
 
+  // The job's include and exclude lists, once read.
+  FilterSet filters{};
   SyncFileList fileList{};
   SyncDirList dirList{};
   // Two-way jobs with the all-files criterion only.

@@ -74,13 +74,13 @@ bool PreviewAndExecute(ActiveRun& run) {
     state.CancelSynchronisation = true;
     return false;
   }
-  ExecutePreview(*run.context);
+  ExecutePreview(run.context);
   return true;
 }
 
 // Steps from the scan to the attribute phase; returns where the run ends.
 void SynchroniseFolders(ActiveRun& run) {
-  RunContext& context = *run.context;
+  RunContext& context = run.context;
   CloseLeftOverShadowCopy(run);
   if (!BothFoldersThere(run)) return;
   run.deps.view.SetActionText(run.Strings().Str(kSyncingFoldersText));
@@ -106,7 +106,7 @@ void RunSteps(ActiveRun& run, PreviewType previewType) {
   RunBeforeActions(run);
   if (!EnsureJobFolders(run)) return;
   LoadTwoWayState(run);
-  BuildRunContext(run);
+  ReadFilters(run);
   if (!ScanJobFolders(run)) return;
   SynchroniseFolders(run);
 }
@@ -119,7 +119,18 @@ ActiveRun::ActiveRun(const RunDriverDeps& runDeps, const JobName& runJob)
       jobKey(runDeps.registry, JobKeyPath(runJob)),
       progress(runDeps.view, runDeps.clock, runDeps.state),
       log(runDeps.options.Logfile ? Logging::On : Logging::Off, runDeps.logFile),
-      answers(RegValues(runDeps.registry, JobKeyPath(runJob))) {}
+      answers(RegValues(runDeps.registry, JobKeyPath(runJob))),
+      context{.state = runDeps.state,
+              .view = runDeps.view,
+              .progress = progress,
+              .clock = runDeps.clock,
+              .strings = runDeps.strings,
+              .options = runDeps.options,
+              .settings = settings,
+              .answers = answers,
+              .preview = preview,
+              .shadow = shadow,
+              .connector = runDeps.shadowCopy} {}
 
 void ActiveRun::RecordAndCancel(const std::wstring& line) {
   deps.state.RecordWarning(line);

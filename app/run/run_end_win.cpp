@@ -4,7 +4,6 @@
 #include "app/jobs/job_values.h"
 #include "app/jobs/state_file_path.h"
 #include "app/report/report_step_win.h"
-#include "app/run/run_date_format_win.h"
 #include "app/run/state_file_win.h"
 #include "common/date_format.h"
 
@@ -23,7 +22,7 @@ enum class RunResult : std::int32_t { Clean = 0, Warnings = 1, Cancelled = 2 };
 
 // A failure to save is ignored: the next run then starts from the older state.
 void SaveTwoWayState(ActiveRun& run) {
-  const auto& twoWay = run.TwoWay();
+  const auto& twoWay = run.context.twoWay;
   if (!twoWay) return;
   SaveProt(twoWay->Entries(), StateFilePath(run.deps.appDataDir, run.job),
            run.Cancelled() ? StateStamp::KeepPrevious : StateStamp::SavedNow);
@@ -48,11 +47,9 @@ RunReportFacts FactsOf(const ActiveRun& run, std::uint64_t endTickMs, double end
   facts.startTickMs = run.startTickMs;
   facts.endTickMs = endTickMs;
   facts.cancelled = run.Cancelled();
-  if (run.context) {
-    facts.counters = run.context->counters;
-    facts.transferredBytes = run.context->transferredBytes;
-    facts.copyCount = run.context->copyCount;
-  }
+  facts.counters = run.context.counters;
+  facts.transferredBytes = run.context.transferredBytes;
+  facts.copyCount = run.context.copyCount;
   return facts;
 }
 
@@ -125,20 +122,17 @@ void FinishBatch(ActiveRun& run) {
 
 void EndRun(ActiveRun& run) {
   RunState& state = run.State();
-  if (run.context) {
-    run.context->fileList.Clear();
-    run.context->dirList.Clear();
-  }
+  run.context.fileList.Clear();
+  run.context.dirList.Clear();
   SaveTwoWayState(run);
   ReleaseShadowCopy(run);
   const std::uint64_t endTickMs = run.deps.clock.TickMs();
-  run.dateTimePattern = RunDateTimePattern();
   run.preview.Clear();
   if (state.CancelSynchronisation) state.RecordWarning(run.Strings().Str(kCancelledText));
   const RunReportFacts facts = FactsOf(run, endTickMs, run.deps.clock.Now());
   WriteReport(run, facts);
   if (run.JobStillThere()) WriteOutcome(run);
-  run.log.WriteEntry(LogEndEntry(facts, run.deps.clock.Now(), run.dateTimePattern, run.Strings(), run.deps.numbers));
+  run.log.WriteEntry(LogEndEntry(facts, run.deps.clock.Now(), run.context.dateTimePattern, run.Strings(), run.deps.numbers));
   if (run.ActionsWanted()) run.deps.hooks.RunAfterActions(run.job, state);
   run.deps.hooks.StartFolderWatchers(run.job, kWatcherStartPauseMs);
   if (run.JobStillThere()) StartRestingTime(run);

@@ -11,11 +11,11 @@ namespace {
 
 // One folder's scan; a failure that escapes it is recorded and cancels the run.
 void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, double& count) {
-  RunContext& context = *run.context;
+  RunContext& context = run.context;
   RunState& state = run.State();
   const ScanRequest request{mode,
                             folder.size() + 1,
-                            *run.filters,
+                            context.filters,
                             run.settings.subDirs ? SubFolders::Include : SubFolders::Skip,
                             run.deps.options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
                             context.fileList,
@@ -39,32 +39,27 @@ void AddRootEntry(ActiveRun& run, bool twoSided) {
     root = TSyncDirEntry{fs.ReadDirLastAccessDate(run.settings.folder1), fs.ReadDirLastAccessDate(run.settings.folder2),
                          true, true};
   }
-  run.context->dirList.Add(L"", root);
+  run.context.dirList.Add(L"", root);
 }
 
 }  // namespace
 
 void LoadTwoWayState(ActiveRun& run) {
   if (!run.settings.TwoWay() || run.settings.newerOnly) return;
-  run.twoWay = LoadProt(StateFilePath(run.deps.appDataDir, run.job));
-  if (run.twoWay) return;
-  run.twoWay.emplace();
+  std::optional<TwoWayState>& twoWay = run.context.twoWay;
+  twoWay = LoadProt(StateFilePath(run.deps.appDataDir, run.job));
+  if (twoWay) return;
+  twoWay.emplace();
   run.settings.delOthers = false;
 }
 
-void BuildRunContext(ActiveRun& run) {
-  Registry& reg = run.deps.registry;
-  run.filters = std::make_unique<FilterSet>(ReadFilterList(reg, run.job, FilterList::Include),
-                                            ReadFilterList(reg, run.job, FilterList::Exclude));
-  const RunDriverDeps& d = run.deps;
-  run.context.reset(new RunContext{d.state, d.view, run.progress, d.clock, d.strings, d.options, run.settings,
-                                   *run.filters, run.answers, run.preview, run.shadow, d.shadowCopy});
-  run.context->twoWay = std::move(run.twoWay);
-  run.twoWay.reset();
+void ReadFilters(ActiveRun& run) {
+  run.context.filters = FilterSet(ReadFilterList(run.deps.registry, run.job, FilterList::Include),
+                                  ReadFilterList(run.deps.registry, run.job, FilterList::Exclude));
 }
 
 bool ScanJobFolders(ActiveRun& run) {
-  RunContext& context = *run.context;
+  RunContext& context = run.context;
   const bool twoSided = run.settings.twoSidedScan;
   AddRootEntry(run, twoSided);
   ScanFolder(run, run.settings.folder1, twoSided ? ScanMode::Folder1 : ScanMode::NamesOnly,

@@ -12,8 +12,8 @@ namespace mv {
 // are not deleted in this run. Other jobs have no two-way state.
 void LoadTwoWayState(ActiveRun& run);
 
-// Reads the include and exclude lists and builds run.context around them.
-void BuildRunContext(ActiveRun& run);
+// Reads the job's include and exclude lists into the run's context.
+void ReadFilters(ActiveRun& run);
 
 // Scans Folder 1, then Folder 2, into the context's lists: with the two-sided
 // scan each entry tells what each side holds, else the keys are plain paths.

@@ -2,7 +2,6 @@
 
 #include "app/fs/drives_win.h"
 #include "app/jobs/job_values.h"
-#include "app/run/run_date_format_win.h"
 #include "common/text_fold.h"
 
 namespace mv {
@@ -45,7 +44,6 @@ bool OnNtfs(const std::wstring& folder) { return RegistryUpper(GetFileSystemName
 
 void StartRun(ActiveRun& run) {
   RunView& view = run.deps.view;
-  run.dateTimePattern = RunDateTimePattern();
   ResetRunState(run);
   view.SetPauseEnabled(false);
   run.startTickMs = run.deps.clock.TickMs();
@@ -57,7 +55,7 @@ void StartRun(ActiveRun& run) {
   run.preview.Clear();
   view.SetActionText(run.Strings().Str(kPreparingText));
   CountBatchDown(run.State());
-  run.log.WriteEntry(LogStartEntry(run.job.Text(), run.startTime, run.dateTimePattern, run.Strings()));
+  run.log.WriteEntry(LogStartEntry(run.job.Text(), run.startTime, run.context.dateTimePattern, run.Strings()));
 }
 
 bool ReadJob(ActiveRun& run, PreviewType previewType) {

@@ -35,6 +35,10 @@ struct ProgressPanelSetup {
 // The tray icon's image sets.
 enum class TrayIconSet { Normal, Paused };
 
+// The tray icon's hint while no run is in progress; the tray starts with it
+// and the end of every run sets it again.
+inline constexpr wchar_t kIdleTrayHint[] = L"Mirrovantica";
+
 // ProcessMessages processes the pending window messages (pause, cancel,
 // timers, a second instance's hand-over reach the run this way).
 class RunView : public MessageProcessor {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/fs/file_time_win.h"
+#include "app/fs/folder_create_win.h"
 #include "app/report/report_files_win.h"
 #include "app/run/state_file.h"
 #include "common/handles_win.h"

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "app/fs/folder_create_win.h"
 #include "app/report/report_files_win.h"
 #include "common/path_text.h"
 

@@ -3,20 +3,11 @@
 #include <windows.h>
 
 #include "app/run/decision.h"
+#include "common/run_program_win.h"
 
 namespace mv {
 
-void SilentRunView::ProcessMessages() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      return;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
+void SilentRunView::ProcessMessages() { ProcessPendingMessages(); }
 
 ConflictReply SilentRunView::AskConflict(const ConflictQuestion& question) {
   return ConflictReply{AnswerCount(question.kind), RememberAnswer::No};

@@ -48,6 +48,22 @@ class PaintScope {
   HDC dc_;
 };
 
+// GetDC ... ReleaseDC: the device context of a window's client area.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND hwnd) : hwnd_(hwnd), dc_(GetDC(hwnd)) {}
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  ~WindowDc() {
+    if (dc_) ReleaseDC(hwnd_, dc_);
+  }
+  HDC Dc() const { return dc_; }
+
+ private:
+  HWND hwnd_;
+  HDC dc_;
+};
+
 // A memory device context compatible with another one.
 class MemoryDc {
  public:

@@ -15,8 +15,7 @@ ModalResult ModalForm::ShowModal(HWND owner) {
   CenterOnScreen();
   const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
   if (ownerWasEnabled) EnableWindow(owner, FALSE);
-  Show();
-  SetForegroundWindow(Handle());
+  ShowInFront();
   running_ = true;
   MSG msg;
   while (result_ == ModalResult::None) {
@@ -35,6 +34,11 @@ ModalResult ModalForm::ShowModal(HWND owner) {
   if (ownerWasEnabled) EnableWindow(owner, TRUE);
   ShowWindow(Handle(), SW_HIDE);
   return result_;
+}
+
+void ModalForm::ShowInFront() {
+  Show();
+  SetForegroundWindow(Handle());
 }
 
 void ModalForm::PaintBackground(HDC dc, const RECT& client) {

@@ -24,6 +24,8 @@ class ModalForm : public BorderlessForm {
  protected:
   // Before the dialog is shown, each time (the window exists).
   virtual void OnShowing() {}
+  // Shows the centred dialog: by default in front, with the activation.
+  virtual void ShowInFront();
   // The background with a thin frame, since the dialog has no border of its own.
   void PaintBackground(HDC dc, const RECT& client) override;
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

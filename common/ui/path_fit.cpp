@@ -6,19 +6,15 @@
 namespace mv {
 
 std::wstring FitPathToWidth(HWND control, const std::wstring& path, int widthPx) {
-  const HDC dc = GetDC(control);
+  const WindowDc window(control);
+  const HDC dc = window.Dc();
   const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-  std::wstring fitted;
-  {
-    const SelectScope selected(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
-    fitted = CompactPathToFit(path, [dc, widthPx](const std::wstring& text) {
-      SIZE extent{};
-      GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-      return extent.cx <= widthPx;
-    });
-  }
-  ReleaseDC(control, dc);
-  return fitted;
+  const SelectScope selected(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  return CompactPathToFit(path, [dc, widthPx](const std::wstring& text) {
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx <= widthPx;
+  });
 }
 
 std::wstring FitPathToControl(HWND control, const std::wstring& path, int reservePx) {

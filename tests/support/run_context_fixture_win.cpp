@@ -48,10 +48,19 @@ RunContext& RunContextFixture::NewRun(std::optional<TwoWayState> twoWay) {
   state.MailReport.clear();
   preview.Clear();
   answers.ForgetRunAnswers();
-  filters_ = std::make_unique<FilterSet>(include, exclude);
-  run_.reset(new RunContext{state, view, pump, clock, strings, options, settings, *filters_, answers, preview, shadow,
-                            connector});
-  run_->twoWay = std::move(twoWay);
+  run_.reset(new RunContext{.state = state,
+                            .view = view,
+                            .progress = pump,
+                            .clock = clock,
+                            .strings = strings,
+                            .options = options,
+                            .settings = settings,
+                            .answers = answers,
+                            .preview = preview,
+                            .shadow = shadow,
+                            .connector = connector,
+                            .filters = FilterSet(include, exclude),
+                            .twoWay = std::move(twoWay)});
   Scan(*run_);
   return *run_;
 }
@@ -65,7 +74,7 @@ void RunContextFixture::Scan(RunContext& run) {
   const auto scan = [&](const std::wstring& folder, ScanMode mode, double& count) {
     const ScanRequest request{twoSided ? mode : ScanMode::NamesOnly,
                               folder.size() + 1,
-                              *filters_,
+                              run.filters,
                               settings.subDirs ? SubFolders::Include : SubFolders::Skip,
                               options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
                               run.fileList,

@@ -82,7 +82,6 @@ class RunContextFixture {
  private:
   void Scan(RunContext& run);
 
-  std::unique_ptr<FilterSet> filters_;
   std::unique_ptr<RunContext> run_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/fs/coder.h"
 #include "app/run/drive_action_run.h"
+#include "common/ansi_codec_win.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
@@ -91,15 +92,15 @@ TEST(NetworkDrives, AFailedMappingReturnsTheSystemCode) {
 TEST(PasswordAnsi, RoundTripsCodePageTextAndRefusesTheRest) {
   if (GetACP() != 1252) GTEST_SKIP() << "the cases below are written for the Western European code page";
   const std::wstring password = L"Gel\u00e4nde-\u00df\u20ac7";  // "Gelände-ß€7"
-  const auto ansi = PasswordToAnsi(password);
+  const auto ansi = ToAnsiExactly(password);
   ASSERT_TRUE(ansi.has_value());
   EXPECT_EQ(*ansi, "Gel\xE4nde-\xDF\x80" "7");
-  EXPECT_EQ(PasswordFromAnsi(Decoder(Coder(*ansi, kDrivePasswordKey), kDrivePasswordKey)), password);
-  EXPECT_EQ(PasswordFromAnsi(DecodeStoredPassword(EncodeStoredPassword(*ansi))), password);
-  EXPECT_EQ(PasswordToAnsi(L""), std::string());
+  EXPECT_EQ(FromAnsi(Decoder(Coder(*ansi, kDrivePasswordKey), kDrivePasswordKey)), password);
+  EXPECT_EQ(FromAnsi(DecodeStoredPassword(EncodeStoredPassword(*ansi))), password);
+  EXPECT_EQ(ToAnsiExactly(L""), std::string());
   // No code-page form: such a password cannot be stored, not even approximately.
-  EXPECT_FALSE(PasswordToAnsi(L"\u65e5\u672c").has_value());
-  EXPECT_FALSE(PasswordToAnsi(L"\u0142ódź").has_value());  // best-fit would give "lodz"
+  EXPECT_FALSE(ToAnsiExactly(L"\u65e5\u672c").has_value());
+  EXPECT_FALSE(ToAnsiExactly(L"\u0142ódź").has_value());  // best-fit would give "lodz"
 }
 
 }  // namespace

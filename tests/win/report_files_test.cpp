@@ -74,16 +74,6 @@ TEST(ReportTextFiles, AFailedReplaceKeepsTheOldFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(err.Code, static_cast<std::uint32_t>(ERROR_PATH_NOT_FOUND));
 }
 
-TEST(ReportFolders, AreCreatedWithAllMissingParents) {
-  const std::wstring folder = MakeTestFolder(L"report-folders");
-  TSyncError err;
-  EXPECT_TRUE(CreateFolderWithParents(folder + L"a\\b\\c\\", err));
-  EXPECT_TRUE(PathExists(folder + L"a\\b\\c"));
-  EXPECT_TRUE(CreateFolderWithParents(folder + L"a\\b\\c", err));  // already there
-  ASSERT_TRUE(WriteLinesReplacing(folder + L"datei", {L"x"}, TextFileEncoding::Ansi, err));
-  EXPECT_FALSE(CreateFolderWithParents(folder + L"datei\\unter", err));
-}
-
 TEST(RunLogFile, AppendsLinesAndCreatesTheFileOnFirstUse) {
   if (GetACP() != 1252) GTEST_SKIP() << "the expected bytes are those of code page 1252";
   const std::wstring path = MakeTestFolder(L"report-log") + kLogFileName;

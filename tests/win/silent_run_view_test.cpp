@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
+#include <utility>
+
 #include "app/run/preview_lists.h"
 #include "app/shell/silent_run_view_win.h"
+#include "common/run_program_win.h"
 
 namespace mv::test {
 namespace {
@@ -40,7 +44,15 @@ LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-TEST(SilentRunView, DispatchesPendingMessagesAndLeavesAQuitForTheMessageLoop) {
+// Both message processors of a run, the silent view's and the one of the
+// windows, dispatch what is pending and leave a quit to the message loop.
+TEST(RunMessageProcessing, DispatchesPendingMessagesAndLeavesAQuitForTheMessageLoop) {
+  RunState state;
+  SilentRunView silent(state);
+  const std::pair<const char*, std::function<void()>> processors[] = {
+      {"silent run view", [&silent] { silent.ProcessMessages(); }},
+      {"pending messages", [] { ProcessPendingMessages(); }},
+  };
   WNDCLASSW cls{};
   cls.lpfnWndProc = CountingProc;
   cls.hInstance = GetModuleHandleW(nullptr);
@@ -52,16 +64,19 @@ TEST(SilentRunView, DispatchesPendingMessagesAndLeavesAQuitForTheMessageLoop) {
   int dispatched = 0;
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&dispatched));
 
-  PostMessageW(window, WM_APP, 0, 0);
-  PostMessageW(window, WM_APP, 0, 0);
-  PostQuitMessage(5);
-  RunState state;
-  SilentRunView(state).ProcessMessages();
+  for (const auto& [name, process] : processors) {
+    SCOPED_TRACE(name);
+    dispatched = 0;
+    PostMessageW(window, WM_APP, 0, 0);
+    PostMessageW(window, WM_APP, 0, 0);
+    PostQuitMessage(5);
+    process();
 
-  EXPECT_EQ(dispatched, 2);
-  MSG msg;
-  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit was swallowed";
-  EXPECT_EQ(msg.wParam, 5u);
+    EXPECT_EQ(dispatched, 2);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the quit was swallowed";
+    EXPECT_EQ(msg.wParam, 5u);
+  }
   DestroyWindow(window);
 }
 

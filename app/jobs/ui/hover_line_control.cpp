@@ -47,12 +47,10 @@ void HoverLineControl::Clear() {
 }
 
 int HoverLineControl::LineWidthPx() {
-  const HDC dc = GetDC(Handle());
+  const WindowDc dc(Handle());
   RECT client{};
   GetClientRect(Handle(), &client);
-  const int width = DrawLine(dc, 0, client, true);
-  ReleaseDC(Handle(), dc);
-  return width;
+  return DrawLine(dc.Dc(), 0, client, true);
 }
 
 int HoverLineControl::DrawDirection(HDC dc, int left, const RECT& area, const std::wstring& sign,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/ansi_codec_win.h"
 #include "common/ui/bold_font.h"
 #include "common/ui/path_fit.h"
 #include "common/ui/theme.h"
@@ -35,10 +36,7 @@ std::wstring ReadAnsiTextFile(const std::wstring& path) {
   DWORD read = 0;
   if (!bytes.empty() && !ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) return L"";
   if (read == 0) return L"";
-  const int chars = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(read), nullptr, 0);
-  std::wstring text(static_cast<std::size_t>(chars), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(read), text.data(), chars);
-  return text;
+  return FromAnsi(std::string_view(bytes.data(), read));
 }
 
 JobInfoPanel::~JobInfoPanel() = default;
@@ -99,17 +97,16 @@ std::wstring JobInfoPanel::ShownValue(int row) {
   if (row == 2 || row == 3) return FitPathToWidth(Handle(), *values[row], box.right - box.left);
   // Room for the ellipsis that the drawing may write in.
   std::wstring shown = *values[row] + std::wstring(4, L'\0');
-  const HDC windowDc = GetDC(Handle());
   {
     // Measured by drawing off screen: the shortened text is what the drawing leaves in the buffer.
-    const MemoryDc memory(windowDc);
+    const WindowDc windowDc(Handle());
+    const MemoryDc memory(windowDc.Dc());
     const SelectScope font(memory.Dc(), font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
     RECT area = box;
     DrawTextW(memory.Dc(), shown.data(), static_cast<int>(shown.size()) - 4, &area,
               DT_SINGLELINE | DT_NOPREFIX | DT_MODIFYSTRING | DT_END_ELLIPSIS);
     shown.resize(wcslen(shown.c_str()));
   }
-  ReleaseDC(Handle(), windowDc);
   return shown;
 }
 

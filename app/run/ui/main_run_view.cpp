@@ -7,8 +7,6 @@ namespace mv {
 
 namespace {
 
-constexpr wchar_t kIdleTrayHint[] = L"Mirrovantica";
-
 void SetBar(ProgressBar& bar, int position, int maximum) {
   bar.SetMaximum(maximum);
   bar.SetPosition(position);

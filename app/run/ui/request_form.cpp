@@ -11,8 +11,6 @@ namespace {
 
 constexpr PixelSize kDesignSize{450, 420};
 constexpr COLORREF kPathColor = RGB(0, 0, 255);
-// The thin frame of our dialogs, which have no border of their own.
-constexpr COLORREF kFrameColor = RGB(0xAB, 0xB3, 0xBD);
 
 void OpenFolderIfExists(const std::wstring& folder) {
   const DWORD attributes = GetFileAttributesW(folder.c_str());
@@ -23,13 +21,13 @@ void OpenFolderIfExists(const std::wstring& folder) {
 }  // namespace
 
 RequestForm::RequestForm(const LangStrings& strings)
-    : BorderlessForm(L"FormRequest", kDesignSize, kDesignSize, Resizable::No),
+    : ModalForm(L"FormRequest", kDesignSize, kDesignSize, Resizable::No),
       openFolder(OpenFolderIfExists),
       strings_(strings) {}
 
 RequestForm::~RequestForm() { DestroyForm(); }
 
-bool RequestForm::Create(HWND owner) { return BorderlessForm::Create(L"Mirrovantica", owner); }
+bool RequestForm::Create(HWND owner) { return ModalForm::Create(L"Mirrovantica", owner); }
 
 void RequestForm::OnCreated() {
   for (const wchar_t* item : {L"Immer nachfragen", L"Auswahl f\u00FCr aktuelle Durchf\u00FChrung merken",
@@ -41,7 +39,7 @@ void RequestForm::OnCreated() {
   for (ClickLabel* label : {&path1, &path2}) label->SetLook({.text = kPathColor, .underline = true});
   path1.onClick = [this] { OpenFolderOf(1); };
   path2.onClick = [this] { OpenFolderOf(2); };
-  ok.onClick = [this] { Close(); };
+  ok.onClick = [this] { EndModal(ModalResult::Ok); };
 }
 
 void RequestForm::Fill(const ConflictQuestion& question) {
@@ -82,52 +80,23 @@ void RequestForm::OpenFolderOf(int fileNumber) {
 
 ConflictReply RequestForm::Ask(const ConflictQuestion& question) {
   Fill(question);
-  const HWND owner = GetWindow(Handle(), GW_OWNER);
-  const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-  if (owner) EnableWindow(owner, FALSE);
-  CenterOnScreen();
-  SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  waiting_ = true;
-  MSG msg;
-  while (waiting_) {
-    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    if (IsDialogMessageW(Handle(), &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  waiting_ = false;
-  // The owner is enabled again before the dialog hides, so it gets the activation back.
-  if (ownerWasEnabled) EnableWindow(owner, TRUE);
-  ShowWindow(Handle(), SW_HIDE);
+  ShowModal(GetWindow(Handle(), GW_OWNER));
   return Reply();
 }
 
-void RequestForm::Close() {
-  // While Ask waits, it hides the dialog itself after giving the owner back.
-  if (waiting_) {
-    waiting_ = false;
-  } else {
-    ShowWindow(Handle(), SW_HIDE);
-  }
-}
-
-void RequestForm::PaintBackground(HDC dc, const RECT& client) {
-  BorderlessForm::PaintBackground(dc, client);
-  const UniqueBrush frame(CreateSolidBrush(kFrameColor));
-  FrameRect(dc, &client, frame.Get());
+void RequestForm::ShowInFront() {
+  SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 LRESULT RequestForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  // Enter (as the dialog keys send it) and closing the window by other means
-  // are the same as "OK".
-  if (message == WM_CLOSE || (message == WM_COMMAND && lParam == 0 && LOWORD(wParam) == IDOK)) {
-    Close();
+  // Closing the window by other means is the same as "OK", and Escape does
+  // nothing: the question has no way out but an answer.
+  if (message == WM_CLOSE) {
+    EndModal(ModalResult::Ok);
     return 0;
   }
-  return BorderlessForm::OnMessage(message, wParam, lParam);
+  if (message == WM_COMMAND && lParam == 0 && LOWORD(wParam) == IDCANCEL) return 0;
+  return ModalForm::OnMessage(message, wParam, lParam);
 }
 
 }  // namespace mv

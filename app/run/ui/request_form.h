@@ -12,24 +12,24 @@
 #include "app/run/request_texts.h"
 #include "app/run/run_view.h"
 #include "common/language.h"
-#include "common/ui/borderless_form.h"
 #include "common/ui/click_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/flat_button.h"
+#include "common/ui/modal_form.h"
 
 namespace mv {
 
-class RequestForm : public BorderlessForm {
+class RequestForm : public ModalForm {
  public:
   explicit RequestForm(const LangStrings& strings);
   ~RequestForm() override;
 
   // Creates the dialog hidden; false on failure.
   bool Create(HWND owner);
-  // Fills the dialog for `question` (Fill), shows it centred and topmost
-  // without taking the focus, and waits, processing messages with the owner
-  // disabled, until "OK" closes it. A WM_QUIT met meanwhile is posted again
-  // and ends the wait with the reply as it stands.
+  // Fills the dialog for `question` (Fill), shows it modally, centred and
+  // topmost without taking the focus, until "OK", Enter or closing the
+  // window ends it. A WM_QUIT met meanwhile is posted again and ends the wait
+  // with the reply as it stands.
   ConflictReply Ask(const ConflictQuestion& question);
   // Shows the texts for `question` with the first radio button checked and
   // the first list entry selected; times are written with `dateTimePattern`.
@@ -68,15 +68,12 @@ class RequestForm : public BorderlessForm {
 
  protected:
   void OnCreated() override;
-  void PaintBackground(HDC dc, const RECT& client) override;
+  void ShowInFront() override;
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void Close();
-
   const LangStrings& strings_;
   RequestTexts texts_;
-  bool waiting_ = false;
 };
 
 }  // namespace mv

@@ -7,6 +7,7 @@
 #include "app/shell/help_file.h"
 #include "app/shell/report_opener.h"
 #include "app/shell/tray_texts.h"
+#include "common/file_exists_win.h"
 #include "common/ui/theme.h"
 
 namespace mv {
@@ -33,8 +34,6 @@ ControlSpec BarRightSpec(const wchar_t* name, int left, int width, const wchar_t
   return {.name = name, .design = {left, 0, width, kBarHeight}, .text = caption, .anchors = Anchors::TopRight,
           .textSource = source};
 }
-
-bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 // Puts the thread's visible stay-on-top windows (questions of a run) back on
 // top of the window that was just brought to the front.
@@ -92,7 +91,7 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
 }
 
 MainWindow::~MainWindow() {
-  if (keyHook_) UnhookWindowsHookEx(keyHook_);
+  keyHook_.Reset();
   if (g_keyPreviewWindow == this) g_keyPreviewWindow = nullptr;
   tray_.Remove();
   DestroyForm();
@@ -108,7 +107,7 @@ bool MainWindow::Create() {
   tray_.onBalloonClick = [this] { OnTrayBalloonClick(); };
   tray_.Add();
   g_keyPreviewWindow = this;
-  keyHook_ = SetWindowsHookExW(WH_KEYBOARD, &KeyPreviewHook, nullptr, GetCurrentThreadId());
+  keyHook_.Reset(SetWindowsHookExW(WH_KEYBOARD, &KeyPreviewHook, nullptr, GetCurrentThreadId()));
   return true;
 }
 

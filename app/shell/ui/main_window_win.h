@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/run/run_state.h"
+#include "common/handles_win.h"
 #include "common/program_options.h"
 #include "app/shell/shell_opener.h"
 #include "common/ui/page_panel.h"
@@ -187,7 +188,7 @@ class MainWindow : public BorderlessForm {
   PageId current_ = PageId::JobList;
   TrayIcon tray_;
   PopupMenu trayMenu_;
-  HHOOK keyHook_ = nullptr;
+  UniqueHook keyHook_;
 
  public:
   // The controls; public so that tests and the window translation reach them.

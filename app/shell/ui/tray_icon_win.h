@@ -17,7 +17,6 @@
 namespace mv {
 
 inline constexpr UINT kTrayAnimationIntervalMs = 150;
-inline constexpr wchar_t kIdleTrayHint[] = L"Mirrovantica";
 
 class TrayIcon : public Window {
  public:
