@@ -32,8 +32,12 @@ TEST(FolderCreation, MakesEveryMissingLevelAndSaysWhatStandsInTheWay) {
     SCOPED_TRACE(c.path);
     TSyncError err;
     EXPECT_EQ(CreateFolderWithParents(c.path, err), c.created);
-    if (!c.created) EXPECT_FALSE(err.Api.empty());
-    if (!c.folderAfterwards.empty()) EXPECT_TRUE(DirExists(c.folderAfterwards));
+    if (!c.created) {
+      EXPECT_FALSE(err.Api.empty());
+    }
+    if (!c.folderAfterwards.empty()) {
+      EXPECT_TRUE(DirExists(c.folderAfterwards));
+    }
   }
 }
 
