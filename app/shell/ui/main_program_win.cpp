@@ -1,22 +1,18 @@
 #include "app/shell/ui/main_program_win.h"
 
 #include "app/jobs/job_store.h"
-#include "app/run/batch.h"
 #include "app/run/program_version_win.h"
 #include "app/report/report_files_win.h"
 #include "app/shell/app_data_win.h"
-#include "app/shell/desktop_shortcut_win.h"
 #include "app/shell/language_menu.h"
 #include "app/shell/message_receiver.h"
 #include "app/shell/process_priority_win.h"
-#include "app/shell/report_opener.h"
 #include "app/shell/program_log_entries.h"
 #include "app/shell/run_guard.h"
 #include "app/shell/single_instance_win.h"
 #include "app/shell/startup_values.h"
 #include "app/shell/system_date_time_win.h"
 #include "app/shell/ui/language_menu_win.h"
-#include "common/program_folder_win.h"
 
 namespace mv {
 namespace {
@@ -49,7 +45,8 @@ MainProgram::MainProgram(Registry& registry, Clock& clock, LanguageFiles& langua
       // Folder watchers and the schedule calendar join the program later; a
       // saved job then has no watcher to stop and no time-of-day start.
       storeHooks_(setup_.appDataDir, [](const JobName&) {}, [](const JobName&) { return 0.0; }),
-      jobList_({registry_, storeHooks_, strings_, clock_, *this, setup_.appDataDir,
+      jobListHost_(*this, registry_, strings_, shell_, setup_.programFolder),
+      jobList_({registry_, storeHooks_, strings_, clock_, jobListHost_, setup_.appDataDir,
                 [this](Form& dialog) { dialog.Translate(languageFiles_, language_.Current()); }}),
       language_(registry_, languageFiles_, strings_) {}
 
@@ -65,8 +62,10 @@ MainWindowHooks MainProgram::Hooks() {
   hooks.totalProgress = [this] { return runScreen_.CurrentTotalProgress(); };
   hooks.setJobTimer = [this](bool running) { SetJobTimerEnabled(running); };
   hooks.jobsInListOrder = [this] { return jobList_.JobsInListOrder(); };
-  hooks.setJobStatusText = [this](const std::wstring& job, const std::wstring& text) { SetJobStatus(job, text); };
-  hooks.setMinutesText = [this](const std::wstring& job) { ShowNextStart(job); };
+  hooks.setJobStatusText = [this](const std::wstring& job, const std::wstring& text) {
+    jobList_.SetStatusText(job, text);
+  };
+  hooks.setMinutesText = [this](const std::wstring& job) { jobList_.SetMinutesText(job); };
   return hooks;
 }
 
@@ -103,7 +102,7 @@ bool MainProgram::Create() {
 bool MainProgram::CompleteStartup() {
   const StartupSettings settings{.startMinimized = StartMinimizedOf(options_),
                                  .logging = options_.Logfile ? Logging::On : Logging::Off};
-  return mv::CompleteStartup(setup_.commandLine, settings, *this);
+  return mv::CompleteStartup(setup_.commandLine, settings, steps_);
 }
 
 void MainProgram::Shutdown() {
@@ -115,14 +114,12 @@ void MainProgram::Shutdown() {
   logWritten_ = true;
 }
 
-void MainProgram::BeginBatch(int jobCount) { mv::BeginBatch(state_, jobCount); }
-
 void MainProgram::RunJob(const JobName& job, PreviewType preview) {
   if (state_.IsSynchronisation || !runJob_) return;
   runJob_({.job = job, .preview = preview, .view = runScreen_.View(), .state = state_, .strings = strings_, .options = options_});
 }
 
-bool MainProgram::Quit() { return QuitProgram(state_, strings_, *this, *this); }
+bool MainProgram::Quit() { return QuitProgram(state_, strings_, steps_, steps_); }
 
 void MainProgram::EndProgram() {
   endRequested_ = true;
@@ -132,33 +129,11 @@ void MainProgram::EndProgram() {
 void MainProgram::RunNamedJobs(std::wstring_view commandLine) {
   NoConfirmDialog noDialog;
   ConfirmDialog& dialog = confirmDialog_ ? *confirmDialog_ : noDialog;
-  ParseParamLink(commandLine, {registry_, clock_, strings_, state_, dialog, *this});
+  ParseParamLink(commandLine, {registry_, clock_, strings_, state_, dialog, paramLinkHost_});
 }
-
-void MainProgram::StopJobTimer() { SetJobTimerEnabled(false); }
-
-void MainProgram::StartJobTimerIfStopped() { SetJobTimerEnabled(true); }
 
 void MainProgram::SetJobTimerEnabled(bool enabled) {
   if (setJobTimer_) setJobTimer_(enabled);
-}
-
-void MainProgram::SetJobStatus(const std::wstring& jobName, const std::wstring& text) {
-  jobList_.SetStatusText(jobName, text);
-}
-
-void MainProgram::ShowNextStart(const std::wstring& jobName) { jobList_.SetMinutesText(jobName); }
-
-// The scheduler composes the next-start text; until it joins the program the
-// status column shows none.
-std::wstring MainProgram::MinutesText(const JobName&) { return L""; }
-
-void MainProgram::CreateDesktopLink(const JobName& job) {
-  CreateDesktopShortcuts(registry_, {job.Text()}, ProgramFile(), setup_.programFolder, strings_);
-}
-
-void MainProgram::OpenReport(const std::wstring& reportPath) {
-  OpenReportFile(shell_, setup_.programFolder, reportPath);
 }
 
 void MainProgram::RunWinStartJobs() {
@@ -182,16 +157,6 @@ void MainProgram::WriteLogEntry(const std::vector<std::wstring>& lines) {
   RunLog(Logging::On, file).WriteEntry(lines);
 }
 
-void MainProgram::MinimiseToTray() {
-  if (!window_.Tray().IsAdded()) window_.Tray().Add();
-  SendMessageW(window_.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-}
-
-bool MainProgram::AskYesNo(const std::wstring& text) {
-  return MessageBoxW(window_.Handle(), text.c_str(), L"Mirrovantica",
-                     MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL | MB_SETFOREGROUND) == IDYES;
-}
-
 void MainProgram::OnLanguageButton() {
   RECT button{};
   GetWindowRect(window_.buttonLanguage.Handle(), &button);
@@ -205,7 +170,7 @@ void MainProgram::OnLanguageButton() {
 
 std::optional<LRESULT> MainProgram::OnProgramMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
   const RunActivity activity = state_.IsSynchronisation ? RunActivity::Running : RunActivity::Idle;
-  if (message == kHandOverMessage) return MessageReceiver(registry_, StartMinimizedOf(options_), state_, *this);
+  if (message == kHandOverMessage) return MessageReceiver(registry_, StartMinimizedOf(options_), state_, steps_);
   if (message == WM_POWERBROADCAST) {
     if (const std::optional<std::intptr_t> answer = PowerQueryAnswer(wParam, activity)) return *answer;
   }

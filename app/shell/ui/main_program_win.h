@@ -20,6 +20,9 @@
 #include "app/shell/shell_opener.h"
 #include "app/shell/startup_completion.h"
 #include "app/shell/ui/main_window_win.h"
+#include "app/shell/ui/program_job_list_host.h"
+#include "app/shell/ui/program_param_link_host.h"
+#include "app/shell/ui/program_startup_steps.h"
 #include "app/shell/ui/window_language_win.h"
 #include "common/clock.h"
 #include "common/language.h"
@@ -46,11 +49,14 @@ struct MainProgramSetup {
   unsigned systemPrimaryLangId = 0;
 };
 
-class MainProgram final : private StartupSteps, private QuitQuestion, private ParamLinkHost, private JobListHost {
+// The composition root of the main program: it owns the windows, the run
+// state, the texts and options, and lends them to the start-up, the command
+// line's job starts and the job list through small adapters.
+class MainProgram final {
  public:
   MainProgram(Registry& registry, Clock& clock, LanguageFiles& languageFiles, ShellOpener& shell,
               MainProgramSetup setup);
-  ~MainProgram() override;
+  ~MainProgram();
 
   // How runs are carried out; set before Start.
   void SetJobRunner(JobRunner runner) { runJob_ = std::move(runner); }
@@ -86,6 +92,21 @@ class MainProgram final : private StartupSteps, private QuitQuestion, private Pa
   // Runs one job in the main window's screens (jobs from the tray, the
   // command line, the job list). Refused while a run is in progress.
   void RunJob(const JobName& job) { RunJob(job, PreviewType::AsJobSays); }
+  void RunJob(const JobName& job, PreviewType preview);
+  // Switches the scheduler's job timer, when there is one.
+  void SetJobTimerEnabled(bool enabled);
+  // ParseParamLink with the whole command line; returns when its runs are done.
+  void RunNamedJobs(std::wstring_view commandLine);
+  // The jobs that start with Windows; returns when their runs are done.
+  void RunWinStartJobs();
+  // Tells the application to end: the message loop ends after the current message.
+  void EndProgram();
+  // "Version a.b.c.d" in the main window's version label.
+  void ShowVersion();
+  // The program's language; false (after telling the user) without language files.
+  bool LoadLanguage();
+  bool HasJobs();
+  void WriteStartLogEntry();
   // The quit command; true when the program ends.
   bool Quit();
   // Whether the program was told to end. A run's message processing may take
@@ -100,38 +121,6 @@ class MainProgram final : private StartupSteps, private QuitQuestion, private Pa
   const TProgramOptions& Options() const { return options_; }
 
  private:
-  // StartupSteps
-  void ShowMainWindow() override { window_.ShowMainWindow(); }
-  void HideMainWindow() override { window_.HideMainWindow(); }
-  void RunNamedJobs(std::wstring_view commandLine) override;
-  void RunWinStartJobs() override;
-  void CancelRun() override { runScreen_.View().CancelRun(); }
-  void EndProgram() override;
-  void ShowVersion() override;
-  bool LoadLanguage() override;
-  bool HasJobs() override;
-  void OpenWizardForNewJob() override { window_.ShowPage(PageId::Wizard); }
-  void WriteStartLogEntry() override;
-  void MinimiseToTray() override;
-  // QuitQuestion
-  bool AskYesNo(const std::wstring& text) override;
-  // ParamLinkHost
-  void StopJobTimer() override;
-  void StartJobTimerIfStopped() override;
-  void SetJobStatus(const std::wstring& jobName, const std::wstring& text) override;
-  void ShowNextStart(const std::wstring& jobName) override;
-  void ExecuteSynchronisation(const JobName& job) override { RunJob(job); }
-  // JobListHost
-  std::wstring MinutesText(const JobName& job) override;
-  void BeginBatch(int jobCount) override;
-  void RunJob(const JobName& job, PreviewType preview) override;
-  void SetJobTimerEnabled(bool enabled) override;
-  void OpenEditorForNew() override { window_.ShowPage(PageId::Wizard); }
-  void OpenEditorForEdit(const JobName&) override { window_.ShowPage(PageId::Wizard); }
-  void OpenEditorForCopy(const JobName&) override { window_.ShowPage(PageId::Wizard); }
-  void CreateDesktopLink(const JobName& job) override;
-  void OpenReport(const std::wstring& reportPath) override;
-
   MainWindowHooks Hooks();
   std::optional<LRESULT> OnProgramMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnLanguageButton();
@@ -148,6 +137,9 @@ class MainProgram final : private StartupSteps, private QuitQuestion, private Pa
   MainWindow window_;
   MainWindowRunScreen runScreen_;
   AppJobStoreHooks storeHooks_;
+  ProgramStartupSteps steps_{*this};
+  ProgramParamLinkHost paramLinkHost_{*this};
+  ProgramJobListHost jobListHost_;
   JobListPage jobList_;
   WindowLanguage language_;
   JobRunner runJob_;

@@ -1,0 +1,25 @@
+#pragma once
+// The program as the command line's job starts see it: the job timer, the
+// job list's status texts and the run.
+
+#include "app/shell/param_link.h"
+
+namespace mv {
+
+class MainProgram;
+
+class ProgramParamLinkHost final : public ParamLinkHost {
+ public:
+  explicit ProgramParamLinkHost(MainProgram& program) : program_(program) {}
+
+  void StopJobTimer() override;
+  void StartJobTimerIfStopped() override;
+  void SetJobStatus(const std::wstring& jobName, const std::wstring& text) override;
+  void ShowNextStart(const std::wstring& jobName) override;
+  void ExecuteSynchronisation(const JobName& job) override;
+
+ private:
+  MainProgram& program_;
+};
+
+}  // namespace mv
