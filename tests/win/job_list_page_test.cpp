@@ -13,10 +13,10 @@
 #include "common/ui/borderless_form.h"
 #include "common/ui/theme.h"
 #include "tests/support/file_write_win.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_job_hooks.h"
 #include "tests/support/scripted_job_list.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
 
@@ -71,7 +71,7 @@ class JobListPageTest : public UiTest {
   MemoryRegistry reg_;
   RecordingJobHooks storeHooks_;
   LangStrings strings_;
-  FixedClock clock_{At(2026, 12, 13, 10, 0)};
+  TestClock clock_{{.date = At(2026, 12, 13, 10, 0)}};
   JobListModel hostModel_;
   RecordingJobListHost programHost_{hostModel_};
   HostForm host_;
