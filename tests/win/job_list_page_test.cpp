@@ -10,10 +10,10 @@
 #include "app/jobs/job_values.h"
 #include "app/jobs/ui/job_list_page.h"
 #include "common/reg_values.h"
-#include "common/ui/borderless_form.h"
 #include "common/ui/theme.h"
 #include "tests/support/file_write_win.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/page_host_form_win.h"
 #include "tests/support/recording_job_hooks.h"
 #include "tests/support/scripted_job_list.h"
 #include "tests/support/test_clock.h"
@@ -22,11 +22,6 @@
 
 namespace mv::test {
 namespace {
-
-class HostForm : public BorderlessForm {
- public:
-  HostForm() : BorderlessForm(L"FormHost", {1024, 728}, {400, 300}, Resizable::Yes) {}
-};
 
 class JobListPageTest : public UiTest {
  protected:
@@ -74,7 +69,7 @@ class JobListPageTest : public UiTest {
   TestClock clock_{{.date = At(2026, 12, 13, 10, 0)}};
   JobListModel hostModel_;
   RecordingJobListHost programHost_{hostModel_};
-  HostForm host_;
+  PageHostForm host_{{1024, 728}, {400, 300}};
   JobListPage page_{{reg_, storeHooks_, strings_, clock_, programHost_, L"C:\\nowhere\\", {}}};
 };
 
