@@ -19,9 +19,9 @@
 #include "bench/bench_report.h"
 #include "bench/bench_tree.h"
 #include "app/shell/silent_run_view_win.h"
-#include "bench/no_shadow_copies.h"
 #include "common/clock_win.h"
 #include "common/handles_win.h"
+#include "tests/support/no_shadow_copies.h"
 
 namespace mv::bench {
 namespace {
@@ -49,7 +49,7 @@ class CopyRig {
   RunProgress pump_{view_, clock_, state_};
   TProgramOptions options_;
   ShadowCopyState shadow_;
-  NoShadowCopies connector_;
+  test::NoShadowCopies connector_;
   LangStrings strings_;
   CopyBuffer buffer_;
 };

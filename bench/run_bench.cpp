@@ -28,10 +28,10 @@
 #include "bench/bench_report.h"
 #include "bench/bench_tree.h"
 #include "app/shell/silent_run_view_win.h"
-#include "bench/no_shadow_copies.h"
 #include "bench/pump_gap_clock.h"
 #include "common/clock_win.h"
 #include "common/registry_win.h"
+#include "tests/support/no_shadow_copies.h"
 
 namespace mv::bench {
 namespace {
@@ -101,7 +101,7 @@ class RunRig {
   FixedSeparatorNumberFormat numbers_{L".", L","};
   TProgramOptions options_;
   Win32ScanFileSystem scan_;
-  NoShadowCopies shadow_;
+  test::NoShadowCopies shadow_;
   ShellProgramStarter programs_;
   AppendedLogFile log_{appData_ + L"mirrovantica.log"};
   ProgramRunHooks hooks_{registry_, systemClock_};

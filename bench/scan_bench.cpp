@@ -16,7 +16,6 @@
 #include "bench/bench_report.h"
 #include "bench/bench_tree.h"
 #include "app/shell/silent_run_view_win.h"
-#include "bench/no_shadow_copies.h"
 #include "common/clock_win.h"
 #include "common/handles_win.h"
 

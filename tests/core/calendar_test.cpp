@@ -3,8 +3,8 @@
 #include "app/automation/calendar.h"
 #include "app/jobs/job_values.h"
 #include "common/reg_values.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
@@ -56,12 +56,12 @@ class Calendar : public ::testing::Test {
     Job().SetText(jv::MonthDays, text);
   }
   double NextStartAt(double now) {
-    clock_.Set(now);
+    clock_.SetDate(now);
     return calendar_.GetJobDate(job_);
   }
 
   MemoryRegistry reg_;
-  FixedClock clock_;
+  TestClock clock_;
   ScheduleCalendar calendar_{reg_, clock_};
   JobName job_ = *JobName::Make(L"Nachts");
 };

@@ -12,10 +12,10 @@
 #include "app/jobs/job_values.h"
 #include "app/shell/window_settings.h"
 #include "common/reg_values.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_job_hooks.h"
 #include "tests/support/scripted_job_list.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
@@ -52,7 +52,7 @@ class JobList : public ::testing::Test {
   MemoryRegistry reg_;
   RecordingJobHooks storeHooks_;
   LangStrings strings_;
-  FixedClock clock_{At(2026, 12, 13, 10, 0)};
+  TestClock clock_{{.date = At(2026, 12, 13, 10, 0)}};
   ScriptedJobListDialogs dialogs_;
   JobListModel list_;
   RecordingJobListHost host_{list_};

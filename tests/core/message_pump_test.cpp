@@ -8,8 +8,8 @@
 #include "common/message_pump.h"
 #include "common/run_control.h"
 #include "common/sync_error.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 class Pump : public ::testing::Test {
  protected:
   ScriptedRunView view_;
-  FixedClock clock_{0, 1000};
+  TestClock clock_{{.tickMs = 1000}};
   RunControl state_;
   MessagePump pump_{view_, clock_, state_};
 };

@@ -3,8 +3,8 @@
 #include "app/jobs/job_values.h"
 #include "app/shell/param_link.h"
 #include "common/reg_values.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
@@ -58,7 +58,7 @@ class ParamLink : public ::testing::Test {
   }
 
   MemoryRegistry reg_;
-  FixedClock clock_{At(2026, 12, 14, 9, 30)};  // a Monday
+  TestClock clock_{{.date = At(2026, 12, 14, 9, 30)}};  // a Monday
   LangStrings strings_;
   RunState state_;
   ScriptedConfirmDialog dialog_;

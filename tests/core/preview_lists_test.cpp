@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run/preview_detail.h"
-#include "tests/support/fixed_clock.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {

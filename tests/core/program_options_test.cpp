@@ -2,8 +2,8 @@
 
 #include "common/program_options.h"
 #include "common/reg_values.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
@@ -14,7 +14,7 @@ class ProgramOptions : public ::testing::Test {
  protected:
   RegValues Stored() { return RegValues(reg_, kProgramKey); }
   MemoryRegistry reg_;
-  FixedClock clock_{At(2026, 12, 13, 9, 30)};
+  TestClock clock_{{.date = At(2026, 12, 13, 9, 30)}};
 };
 
 TEST_F(ProgramOptions, AFreshInstallationGetsTheDocumentedDefaults) {

@@ -4,8 +4,8 @@
 
 #include "app/report/report_file.h"
 #include "common/number_format.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/report_fixture.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {

@@ -2,8 +2,9 @@
 
 #include "app/report/report_log.h"
 #include "common/number_format.h"
-#include "tests/support/fixed_clock.h"
+#include "tests/support/recording_log_file.h"
 #include "tests/support/report_fixture.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
@@ -12,20 +13,6 @@ using Lines = std::vector<std::wstring>;
 
 const std::wstring kRunPattern = L"d.M.yyyy hh:mm";
 const std::wstring kRule(73, L'-');
-
-// Records the calls in order; Open fails when told to.
-class RecordingLogFile final : public LogFile {
- public:
-  bool Open() override {
-    calls.push_back(L"open");
-    return openSucceeds;
-  }
-  void Write(const std::wstring& line) override { calls.push_back(L"write " + line); }
-  void Close() override { calls.push_back(L"close"); }
-
-  bool openSucceeds = true;
-  Lines calls;
-};
 
 TEST(LogEntries, StartEntryNamesTimeJobAndStatus) {
   const Lines expected{L"Zeitpunkt: 12.12.2026 15:34", L"Auftrag: Daily", L"Status: Synchronisation gestartet"};

@@ -5,9 +5,9 @@
 #include "app/fs/scan.h"
 #include "app/run/run_progress.h"
 #include "tests/support/fake_scan_file_system.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/scan_lists.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
@@ -44,7 +44,7 @@ class Scan : public ::testing::Test {
   }
 
   ScriptedRunView view_;
-  FixedClock clock_{0, 1000};
+  TestClock clock_{{.tickMs = 1000}};
   RunState state_;
   RunProgress pump_{view_, clock_, state_};
   LangStrings strings_ = ScanMessageTexts();

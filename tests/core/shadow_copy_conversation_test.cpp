@@ -6,9 +6,9 @@
 #include "app/fs/shadow_copy_conversation.h"
 #include "app/run/run_progress.h"
 #include "common/shadow_handshake.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
@@ -58,7 +58,7 @@ class ShadowConversation : public ::testing::Test {
 
   MemoryRegistry registry_;
   ScriptedRunView view_;
-  FixedClock clock_{0, 10'000};
+  TestClock clock_{{.tickMs = 10'000}};
   RunState run_;
   RunProgress pump_{view_, clock_, run_};
   LangStrings strings_;

@@ -60,11 +60,12 @@ class RecordingProgramStarter final : public ProgramStarter {
             const std::function<void()>&) override {
     started.push_back({file, params, window, wait});
     if (onStart) onStart(file);
-    return 0;
+    return result;
   }
 
   std::vector<Started> started;
   std::function<void(const std::wstring& file)> onStart;
+  int result = 0;  // what Start returns; -1 says the start failed
 };
 
 }  // namespace mv::test

@@ -1,6 +1,6 @@
 #include "tests/support/report_fixture.h"
 
-#include "tests/support/fixed_clock.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 

@@ -12,7 +12,11 @@
 
 namespace mv::test {
 
-double RealDateSteppingClock::Now() { return Win32Clock().Now(); }
+TestClockOptions SteppingTicksOnTheSystemDate() {
+  TestClockOptions options = SteppingTicks();
+  options.dateSource = [] { return Win32Clock().Now(); };
+  return options;
+}
 
 RunContextFixture::RunContextFixture(const std::wstring& name) {
   const std::wstring root = MakeTestFolder(name);

@@ -14,27 +14,17 @@
 #include "app/run/run_context_win.h"
 #include "app/run/run_progress.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/no_shadow_copies.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/test_clock.h"
 
 namespace mv::test {
 
 inline constexpr wchar_t kFixtureJobKey[] = L"Software\\KORVEX\\Mirrovantica\\Jobs\\Fixture";
 
-// Ticks move on 100 ms per read; Now() is the system's local time.
-class RealDateSteppingClock final : public Clock {
- public:
-  double Now() override;
-  std::uint64_t TickMs() override { return tick_ += 100; }
-  void SleepMs(std::uint32_t ms) override { tick_ += ms; }
-
- private:
-  std::uint64_t tick_ = 0;
-};
-
-class NoShadowCopies final : public ShadowCopyConnector {
- public:
-  void ConnectVSS(const std::wstring&, ShadowCopyState&) override {}
-};
+// Ticks that move on 100 ms per read, also through sleeps, while Now() is
+// the system's local time.
+TestClockOptions SteppingTicksOnTheSystemDate();
 
 class RunContextFixture {
  public:
@@ -67,7 +57,7 @@ class RunContextFixture {
   MemoryRegistry registry;
   RunState state;
   ScriptedRunView view;
-  RealDateSteppingClock clock;
+  TestClock clock{SteppingTicksOnTheSystemDate()};
   RunProgress pump{view, clock, state};
   LangStrings strings;
   TProgramOptions options;

@@ -9,16 +9,11 @@
 
 #include "app/run/ui/main_run_view.h"
 #include "app/run/ui/run_screen_host.h"
-#include "common/ui/borderless_form.h"
 #include "tests/support/named_strings.h"
+#include "tests/support/page_host_form_win.h"
 #include "tests/support/ui_test_win.h"
 
 namespace mv::test {
-
-class PageHostForm : public BorderlessForm {
- public:
-  PageHostForm() : BorderlessForm(L"FormHost", {1000, 660}, {640, 480}, Resizable::Yes) {}
-};
 
 class RecordingRunScreenHost final : public RunScreenHost {
  public:

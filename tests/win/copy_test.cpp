@@ -18,9 +18,8 @@
 #include "tests/support/corrupting_copy_io_win.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/file_write_win.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_run_view.h"
-#include "tests/support/stepping_clock.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
@@ -130,7 +129,7 @@ class CopyTest : public ::testing::Test {
     return request;
   }
 
-  FixedClock clock;
+  TestClock clock;
   ScriptedRunView view;
   RunState run;
   RunProgress pump{view, clock, run};
@@ -390,7 +389,7 @@ TEST_F(CopyTest, CancelEndsThePauseButNotTheCopy) {
 
 TEST_F(CopyTest, ShowsProgressAndRateWhileCopying) {
   WriteFileBytes(source, RandomBytes(20 * kChunkBytes, 9));
-  SteppingClock stepping;
+  TestClock stepping{SteppingTicks()};
   RunProgress steppingPump(view, stepping, run);
   FileCopyContext ctx{steppingPump, options, shadow, connector, strings, io};
   ASSERT_TRUE(SynchronizeFile(Request(), ctx, result)) << result.LastError.Format();
@@ -407,7 +406,7 @@ TEST_F(CopyTest, ShowsProgressAndRateWhileCopying) {
 TEST_F(CopyTest, HiddenWindowGetsNoProgress) {
   WriteFileBytes(source, RandomBytes(20 * kChunkBytes, 9));
   view.visible = false;
-  SteppingClock stepping;
+  TestClock stepping{SteppingTicks()};
   RunProgress steppingPump(view, stepping, run);
   FileCopyContext ctx{steppingPump, options, shadow, connector, strings, io};
   ASSERT_TRUE(SynchronizeFile(Request(), ctx, result));

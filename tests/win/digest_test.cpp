@@ -11,8 +11,8 @@
 #include "app/run/run_progress.h"
 #include "common/number_format_win.h"
 #include "tests/support/file_write_win.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
@@ -91,7 +91,7 @@ TEST(DigestEngineTest, SystemCrcStepMatchesTable) {
 
 class FileDigestTest : public ::testing::Test {
  protected:
-  FixedClock clock;
+  TestClock clock;
   ScriptedRunView view;
   RunState run;
   RunProgress pump{view, clock, run};

@@ -10,23 +10,18 @@
 #include "app/jobs/job_values.h"
 #include "app/jobs/ui/job_list_page.h"
 #include "common/reg_values.h"
-#include "common/ui/borderless_form.h"
 #include "common/ui/theme.h"
 #include "tests/support/file_write_win.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/page_host_form_win.h"
 #include "tests/support/recording_job_hooks.h"
 #include "tests/support/scripted_job_list.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
 namespace {
-
-class HostForm : public BorderlessForm {
- public:
-  HostForm() : BorderlessForm(L"FormHost", {1024, 728}, {400, 300}, Resizable::Yes) {}
-};
 
 class JobListPageTest : public UiTest {
  protected:
@@ -71,10 +66,10 @@ class JobListPageTest : public UiTest {
   MemoryRegistry reg_;
   RecordingJobHooks storeHooks_;
   LangStrings strings_;
-  FixedClock clock_{At(2026, 12, 13, 10, 0)};
+  TestClock clock_{{.date = At(2026, 12, 13, 10, 0)}};
   JobListModel hostModel_;
   RecordingJobListHost programHost_{hostModel_};
-  HostForm host_;
+  PageHostForm host_{{1024, 728}, {400, 300}};
   JobListPage page_{{reg_, storeHooks_, strings_, clock_, programHost_, L"C:\\nowhere\\", {}}};
 };
 

@@ -10,10 +10,10 @@
 #include "app/shell/ui/main_program_win.h"
 #include "common/reg_values.h"
 #include "tests/support/file_bytes_win.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_language_files.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell_opener.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
 
@@ -50,7 +50,7 @@ class MainProgramTest : public UiTest {
 
   std::wstring appData_ = MakeTestFolder(L"main_program") + L"Mirrovantica\\";
   MemoryRegistry registry_;
-  FixedClock clock_;
+  TestClock clock_;
   MemoryLanguageFiles files_;
   RecordingShellOpener shell_;
   std::unique_ptr<MainProgram> program_;

@@ -5,8 +5,8 @@
 
 #include "app/run/run_progress.h"
 #include "common/handles_win.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
@@ -168,7 +168,7 @@ class SyncDirAttributesTest : public ::testing::Test {
 
   LangStrings strings;
   ScriptedRunView view;
-  FixedClock clock;
+  TestClock clock;
   RunState state;
   RunProgress pump{view, clock, state};
 };

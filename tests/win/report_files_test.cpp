@@ -9,9 +9,9 @@
 #include "common/date_format.h"
 #include "common/number_format_win.h"
 #include "tests/support/file_bytes_win.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
@@ -107,7 +107,7 @@ TEST(KeptReports, ManageReportsDeletesTheOldestBeyondTheLimit) {
   SetLastWrite(folder + L"alt.txt", 1);
 
   ScriptedRunView view;
-  FixedClock clock;
+  TestClock clock;
   RunState state;
   RunProgress pump(view, clock, state);
   ManageReports(folder, 10, pump, ReportTestStrings());

@@ -9,9 +9,9 @@
 #include "app/report/report_summary.h"
 #include "app/run/run_progress.h"
 #include "tests/support/file_bytes_win.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
@@ -48,7 +48,7 @@ class ReportStep : public ::testing::Test {
   LangStrings strings_ = ReportTestStrings();
   FixedSeparatorNumberFormat numbers_{L".", L","};
   ScriptedRunView view_;
-  FixedClock clock_;
+  TestClock clock_;
   RunState state_;
   RunProgress pump_{view_, clock_, state_};
   int viewerStarts_ = 0;

@@ -22,45 +22,20 @@
 #include "tests/support/fake_scan_file_system.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/file_write_win.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/named_strings.h"
+#include "tests/support/no_shadow_copies.h"
 #include "tests/support/recording_job_hooks.h"
+#include "tests/support/recording_log_file.h"
 #include "tests/support/recording_run_hooks.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
 namespace {
 
 constexpr wchar_t kJobName[] = L"Ablauf";
-
-// The time of day stands still at the run's start; every tick read moves on
-// 100 ms, so each pump call processes messages.
-class SteppingTickClock final : public Clock {
- public:
-  explicit SteppingTickClock(double now) : now_(now) {}
-  double Now() override { return now_; }
-  std::uint64_t TickMs() override { return tick_ += 100; }
-  void SleepMs(std::uint32_t ms) override { tick_ += ms; }
-
- private:
-  double now_;
-  std::uint64_t tick_ = 0;
-};
-
-class NoSnapshots final : public ShadowCopyConnector {
- public:
-  void ConnectVSS(const std::wstring&, ShadowCopyState&) override {}
-};
-
-class RecordingLogFile final : public LogFile {
- public:
-  bool Open() override { return true; }
-  void Write(const std::wstring& line) override { lines.push_back(line); }
-  void Close() override {}
-  std::vector<std::wstring> lines;
-};
 
 // A file held open (read and write sharing allowed) while it lives.
 class HeldFile {
@@ -150,7 +125,9 @@ class RunDriverTest : public ::testing::Test {
   JobName job_ = *JobName::Make(kJobName);
   JobDefinition definition_;
   MemoryRegistry registry_;
-  SteppingTickClock clock_{At(2026, 12, 13, 12, 0, 0)};
+  // The time of day stands still at the run's start; every tick read moves on
+  // 100 ms, so each pump call processes messages.
+  TestClock clock_{SteppingTicks(At(2026, 12, 13, 12, 0, 0))};
   ScriptedRunView view_;
   RunState state_;
   LangStrings strings_ = NamedStrings();
@@ -158,7 +135,7 @@ class RunDriverTest : public ::testing::Test {
   TProgramOptions options_;
   Win32ScanFileSystem win32Scan_;
   ScanFileSystem* scan_ = &win32Scan_;
-  NoSnapshots shadow_;
+  NoShadowCopies shadow_;
   RecordingProgramStarter programs_;
   RecordingLogFile log_;
   RecordingRunHooks hooks_;

@@ -7,10 +7,9 @@
 #include "app/fs/scan_win.h"
 #include "app/run/run_progress.h"
 #include "common/handles_win.h"
-#include "tests/support/fixed_clock.h"
 #include "tests/support/scan_lists.h"
 #include "tests/support/scripted_run_view.h"
-#include "tests/support/stepping_clock.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
@@ -62,7 +61,7 @@ class FolderScanOnDisk : public ::testing::Test {
   }
 
   ScriptedRunView view_;
-  SteppingClock clock_;
+  TestClock clock_{SteppingTicks()};
   RunState state_;
   RunProgress pump_{view_, clock_, state_};
   LangStrings strings_ = ScanMessageTexts();

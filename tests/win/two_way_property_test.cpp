@@ -26,10 +26,14 @@
 #include "common/registry_win.h"
 #include "common/text_fold.h"
 #include "tests/support/folder_pair_win.h"
+#include "tests/support/no_shadow_copies.h"
 #include "tests/support/recording_job_hooks.h"
+#include "tests/support/recording_log_file.h"
+#include "tests/support/recording_run_hooks.h"
 #include "tests/support/run_context_fixture_win.h"
 #include "tests/support/scripted_run_view.h"
 #include "tests/support/sync_properties.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
@@ -48,22 +52,6 @@ std::string Utf8(const std::wstring& text) {
   WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
   return bytes;
 }
-
-// The job folders exist throughout, so the run never needs a helper program.
-class NoPrograms final : public ProgramStarter {
- public:
-  int Start(const std::wstring&, const std::wstring&, ProgramWindow, ProgramWait,
-            const std::function<void()>&) override {
-    return -1;
-  }
-};
-
-class NoLog final : public LogFile {
- public:
-  bool Open() override { return false; }
-  void Write(const std::wstring&) override {}
-  void Close() override {}
-};
 
 // The user's reply to a question: the same for the same scenario, round,
 // file and kind, so a replayed run gets the same answers. A reply that is
@@ -164,12 +152,16 @@ class PropertyRig {
       result.questions.push_back({path, question.kind, reply});
       return reply;
     };
-    RealDateSteppingClock clock;
+    TestClock clock{SteppingTicksOnTheSystemDate()};
     FixedSeparatorNumberFormat numbers(L".", L",");
     Win32ScanFileSystem scan;
     NoShadowCopies shadow;
-    NoPrograms programs;
-    NoLog log;
+    // The job folders exist throughout, so the run never needs a helper
+    // program; one it asked for anyway would fail to start.
+    RecordingProgramStarter programs;
+    programs.result = -1;
+    RecordingLogFile log;  // logging is off; were it on, the file would not open
+    log.openSucceeds = false;
     ProgramRunHooks hooks(registry_, clock);
     const RunDriverDeps deps{registry_, clock,   view,    state, strings_, numbers, options_, scan,
                              shadow,    programs, log,     hooks, {6, 1},   appData_, ProgramDir(), GetSystemDir()};

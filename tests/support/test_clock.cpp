@@ -1,4 +1,4 @@
-#include "tests/support/fixed_clock.h"
+#include "tests/support/test_clock.h"
 
 #include <gtest/gtest.h>
 
