@@ -83,8 +83,22 @@ class RunRig {
  private:
   double RunMsOn(Clock& clock) {
     state_ = RunState{};
-    const RunDriverDeps deps{registry_, clock,     view_, state_, strings_, numbers_, options_,  scan_,
-                             shadow_,   programs_, log_,  hooks_, {0, 0},   appData_, appData_, GetSystemDir()};
+    const RunDriverDeps deps{.registry = registry_,
+                             .clock = clock,
+                             .view = view_,
+                             .state = state_,
+                             .strings = strings_,
+                             .numbers = numbers_,
+                             .options = options_,
+                             .scanFileSystem = scan_,
+                             .shadowCopy = shadow_,
+                             .programs = programs_,
+                             .logFile = log_,
+                             .hooks = hooks_,
+                             .version = {0, 0},
+                             .appDataDir = appData_,
+                             .programDir = appData_,
+                             .systemDir = GetSystemDir()};
     const double start = NowMs();
     ExecuteSynchronisation(deps, job_, PreviewType::Skip);
     return NowMs() - start;

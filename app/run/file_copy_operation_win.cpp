@@ -75,16 +75,21 @@ TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std:
   run.progress.Pump();
 
   run.lastError.Reset();
-  const FileCopyRequest request{source,
-                                target,
-                                run.settings.deleteBit,
-                                run.settings.copyRights,
-                                run.settings.verification,
-                                run.settings.hashToUse,
-                                targetExists,
-                                run.settings.verification};
-  FileCopyContext copy{run.progress,    run.options, run.shadow, run.connector, run.strings,
-                       run.copyIo ? *run.copyIo : SystemCopyIo(), &run.copyBuffer};
+  const FileCopyRequest request{.Source = source,
+                                .Destination = target,
+                                .DeleteArchivBit = run.settings.deleteBit,
+                                .CopyRights = run.settings.copyRights,
+                                .CreateCRC = run.settings.verification,
+                                .HashToUse = run.settings.hashToUse,
+                                .DestinationExists = targetExists,
+                                .ReadBackCopy = run.settings.verification};
+  FileCopyContext copy{.progress = run.progress,
+                       .options = run.options,
+                       .shadow = run.shadow,
+                       .connector = run.connector,
+                       .strings = run.strings,
+                       .io = run.copyIo ? *run.copyIo : SystemCopyIo(),
+                       .buffer = &run.copyBuffer};
   FileCopyResult result;
   if (!SynchronizeFile(request, copy, result)) {
     run.lastError = result.LastError;

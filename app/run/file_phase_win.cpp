@@ -69,8 +69,11 @@ FileDecision Decide(RunContext& run, const DecisionSettings& settings, const Fil
   const double now = settings.ageLimitDays > 0 ? run.clock.Now() : 0.0;
   FileDecision decision = DecideFile(turn.facts, settings, now, [&run, &turn] { return CompareContents(run, turn); });
   SettleQuestion(decision, turn.facts, settings.time, run.answers, [&run, &turn](ConflictKind kind) {
-    return run.view.AskConflict(
-        ConflictQuestion{kind, turn.path1, turn.path2, turn.facts.one.date, turn.facts.two.date});
+    return run.view.AskConflict(ConflictQuestion{.kind = kind,
+                                                 .path1 = turn.path1,
+                                                 .path2 = turn.path2,
+                                                 .date1 = turn.facts.one.date,
+                                                 .date2 = turn.facts.two.date});
   });
   return decision;
 }

@@ -13,16 +13,16 @@ namespace {
 void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, double& count) {
   RunContext& context = *run.context;
   RunState& state = run.State();
-  const ScanRequest request{mode,
-                            folder.size() + 1,
-                            *run.filters,
-                            run.settings.subDirs ? SubFolders::Include : SubFolders::Skip,
-                            run.deps.options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
-                            context.fileList,
-                            context.dirList,
-                            count,
-                            &state.ErrorFiles,
-                            &state.MailReport};
+  const ScanRequest request{.SyncFolderNumber = mode,
+                            .StartPos = folder.size() + 1,
+                            .filters = *run.filters,
+                            .SubDirs = run.settings.subDirs ? SubFolders::Include : SubFolders::Skip,
+                            .links = run.deps.options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
+                            .fileList = context.fileList,
+                            .dirList = context.dirList,
+                            .SyncFilesCount = count,
+                            .ErrorFiles = &state.ErrorFiles,
+                            .MailReport = &state.MailReport};
   try {
     GetSyncFiles(folder, request, run.deps.scanFileSystem, run.progress, run.Strings());
   } catch (const ScanNetworkFailure& failure) {
@@ -57,8 +57,18 @@ void BuildRunContext(ActiveRun& run) {
   run.filters = std::make_unique<FilterSet>(ReadFilterList(reg, run.job, FilterList::Include),
                                             ReadFilterList(reg, run.job, FilterList::Exclude));
   const RunDriverDeps& d = run.deps;
-  run.context.reset(new RunContext{d.state, d.view, run.progress, d.clock, d.strings, d.options, run.settings,
-                                   *run.filters, run.answers, run.preview, run.shadow, d.shadowCopy});
+  run.context.reset(new RunContext{.state = d.state,
+                                   .view = d.view,
+                                   .progress = run.progress,
+                                   .clock = d.clock,
+                                   .strings = d.strings,
+                                   .options = d.options,
+                                   .settings = run.settings,
+                                   .filters = *run.filters,
+                                   .answers = run.answers,
+                                   .preview = run.preview,
+                                   .shadow = run.shadow,
+                                   .connector = d.shadowCopy});
   run.context->twoWay = std::move(run.twoWay);
   run.twoWay.reset();
 }

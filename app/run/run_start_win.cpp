@@ -77,7 +77,8 @@ bool ReadJob(ActiveRun& run, PreviewType previewType) {
 bool SetTheStage(ActiveRun& run) {
   const RunSettings& s = run.settings;
   run.jobKey.SetInt(jv::IntervallRest, 0);
-  run.deps.view.ShowProgressPanel(ProgressPanelSetup{run.job.Text(), s.folder1, s.folder2, s.dirDown, s.dirUp});
+  run.deps.view.ShowProgressPanel(ProgressPanelSetup{
+      .jobName = run.job.Text(), .folder1 = s.folder1, .folder2 = s.folder2, .dirDown = s.dirDown, .dirUp = s.dirUp});
   run.deps.hooks.StopFolderWatchers(run.job);
   run.jobKey.SetBool(jv::DwCheckFired, false);
   run.deps.hooks.KeepSystemRunning();

@@ -49,8 +49,18 @@ RunContext& RunContextFixture::NewRun(std::optional<TwoWayState> twoWay) {
   preview.Clear();
   answers.ForgetRunAnswers();
   filters_ = std::make_unique<FilterSet>(include, exclude);
-  run_.reset(new RunContext{state, view, pump, clock, strings, options, settings, *filters_, answers, preview, shadow,
-                            connector});
+  run_.reset(new RunContext{.state = state,
+                            .view = view,
+                            .progress = pump,
+                            .clock = clock,
+                            .strings = strings,
+                            .options = options,
+                            .settings = settings,
+                            .filters = *filters_,
+                            .answers = answers,
+                            .preview = preview,
+                            .shadow = shadow,
+                            .connector = connector});
   run_->twoWay = std::move(twoWay);
   Scan(*run_);
   return *run_;
@@ -63,16 +73,16 @@ void RunContextFixture::Scan(RunContext& run) {
   run.dirList.Add(L"", root);
   Win32ScanFileSystem fileSystem;
   const auto scan = [&](const std::wstring& folder, ScanMode mode, double& count) {
-    const ScanRequest request{twoSided ? mode : ScanMode::NamesOnly,
-                              folder.size() + 1,
-                              *filters_,
-                              settings.subDirs ? SubFolders::Include : SubFolders::Skip,
-                              options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
-                              run.fileList,
-                              run.dirList,
-                              count,
-                              &state.ErrorFiles,
-                              &state.MailReport};
+    const ScanRequest request{.SyncFolderNumber = twoSided ? mode : ScanMode::NamesOnly,
+                              .StartPos = folder.size() + 1,
+                              .filters = *filters_,
+                              .SubDirs = settings.subDirs ? SubFolders::Include : SubFolders::Skip,
+                              .links = options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
+                              .fileList = run.fileList,
+                              .dirList = run.dirList,
+                              .SyncFilesCount = count,
+                              .ErrorFiles = &state.ErrorFiles,
+                              .MailReport = &state.MailReport};
     GetSyncFiles(folder, request, fileSystem, pump, strings);
   };
   scan(folder1, ScanMode::Folder1, run.counters.Dir1Files);

@@ -118,7 +118,8 @@ class CopyTest : public ::testing::Test {
   }
 
   bool Copy(const FileCopyRequest& request) {
-    FileCopyContext ctx{pump, options, shadow, connector, strings, io};
+    FileCopyContext ctx{
+        .progress = pump, .options = options, .shadow = shadow, .connector = connector, .strings = strings, .io = io};
     return SynchronizeFile(request, ctx, result);
   }
   FileCopyRequest Request(bool createCrc = false, std::uint32_t kind = kHashCrc32) const {
@@ -287,7 +288,12 @@ TEST_F(CopyTest, ReadingTheCopyBackDigestsWhatWasWritten) {
   request.ReadBackCopy = true;
 
   CorruptingCopyIo corrupting;
-  FileCopyContext corruptingCtx{pump, options, shadow, connector, strings, corrupting};
+  FileCopyContext corruptingCtx{.progress = pump,
+                                .options = options,
+                                .shadow = shadow,
+                                .connector = connector,
+                                .strings = strings,
+                                .io = corrupting};
   ASSERT_TRUE(SynchronizeFile(request, corruptingCtx, result)) << result.LastError.Format();
   std::wstring onDisk;
   ASSERT_EQ(GetFileHash(kHashCrc32, destination, onDisk, pump), kHashOk);
@@ -392,7 +398,12 @@ TEST_F(CopyTest, ShowsProgressAndRateWhileCopying) {
   WriteFileBytes(source, RandomBytes(20 * kChunkBytes, 9));
   SteppingClock stepping;
   RunProgress steppingPump(view, stepping, run);
-  FileCopyContext ctx{steppingPump, options, shadow, connector, strings, io};
+  FileCopyContext ctx{.progress = steppingPump,
+                      .options = options,
+                      .shadow = shadow,
+                      .connector = connector,
+                      .strings = strings,
+                      .io = io};
   ASSERT_TRUE(SynchronizeFile(Request(), ctx, result)) << result.LastError.Format();
   // 32 KB every 100 ms: 320 KB/s, which is 0.3 MB/s; shown once 500 ms have passed.
   ASSERT_FALSE(view.transferRateTexts.empty());
@@ -409,7 +420,12 @@ TEST_F(CopyTest, HiddenWindowGetsNoProgress) {
   view.visible = false;
   SteppingClock stepping;
   RunProgress steppingPump(view, stepping, run);
-  FileCopyContext ctx{steppingPump, options, shadow, connector, strings, io};
+  FileCopyContext ctx{.progress = steppingPump,
+                      .options = options,
+                      .shadow = shadow,
+                      .connector = connector,
+                      .strings = strings,
+                      .io = io};
   ASSERT_TRUE(SynchronizeFile(Request(), ctx, result));
   EXPECT_TRUE(view.transferRateTexts.empty());
   EXPECT_EQ(view.itemPosition, 0);

@@ -119,9 +119,22 @@ class RunDriverTest : public ::testing::Test {
   }
 
   void Run(PreviewType previewType = PreviewType::AsJobSays) {
-    const RunDriverDeps deps{registry_, clock_,    view_, state_,   strings_,    numbers_,   options_,
-                             *scan_,    shadow_,   programs_, log_, hooks_,      {6, 1},     appData_,
-                             programDir_, systemDir_};
+    const RunDriverDeps deps{.registry = registry_,
+                             .clock = clock_,
+                             .view = view_,
+                             .state = state_,
+                             .strings = strings_,
+                             .numbers = numbers_,
+                             .options = options_,
+                             .scanFileSystem = *scan_,
+                             .shadowCopy = shadow_,
+                             .programs = programs_,
+                             .logFile = log_,
+                             .hooks = hooks_,
+                             .version = {6, 1},
+                             .appDataDir = appData_,
+                             .programDir = programDir_,
+                             .systemDir = systemDir_};
     ExecuteSynchronisation(deps, job_, previewType);
   }
 

@@ -171,8 +171,22 @@ class PropertyRig {
     NoPrograms programs;
     NoLog log;
     ProgramRunHooks hooks(registry_, clock);
-    const RunDriverDeps deps{registry_, clock,   view,    state, strings_, numbers, options_, scan,
-                             shadow,    programs, log,     hooks, {6, 1},   appData_, ProgramDir(), GetSystemDir()};
+    const RunDriverDeps deps{.registry = registry_,
+                             .clock = clock,
+                             .view = view,
+                             .state = state,
+                             .strings = strings_,
+                             .numbers = numbers,
+                             .options = options_,
+                             .scanFileSystem = scan,
+                             .shadowCopy = shadow,
+                             .programs = programs,
+                             .logFile = log,
+                             .hooks = hooks,
+                             .version = {6, 1},
+                             .appDataDir = appData_,
+                             .programDir = ProgramDir(),
+                             .systemDir = GetSystemDir()};
     ExecuteSynchronisation(deps, job_, PreviewType::Skip);
     result.messageRounds = view.messageRounds;
     result.cancelled = state.CancelSynchronisation;

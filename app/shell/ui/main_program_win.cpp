@@ -44,7 +44,13 @@ MainProgram::MainProgram(Registry& registry, Clock& clock, LanguageFiles& langua
       shell_(shell),
       setup_(std::move(setup)),
       options_(DefaultProgramOptions(setup_.appDataDir)),
-      window_(MainWindowServices{registry_, state_, options_, strings_, shell, setup_.programFolder}, Hooks()),
+      window_(MainWindowServices{.registry = registry_,
+                                 .runState = state_,
+                                 .options = options_,
+                                 .strings = strings_,
+                                 .shell = shell,
+                                 .programFolder = setup_.programFolder},
+              Hooks()),
       runScreen_(window_, state_, strings_),
       // Folder watchers and the schedule calendar join the program later; a
       // saved job then has no watcher to stop and no time-of-day start.
