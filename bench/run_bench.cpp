@@ -47,8 +47,8 @@ class RunRig {
     CreateDirectoryW(appData_.c_str(), nullptr);
     options_ = DefaultProgramOptions(appData_);
     options_.Logfile = false;
-    options_.ShowReport = 3;
-    options_.VerificationMethod = 0;  // CRC-32
+    options_.ShowReport = ReportDisplay::Never;
+    options_.VerificationMethod = VerificationMethod::Crc32;
   }
   ~RunRig() { RemoveFolder(appData_); }
 

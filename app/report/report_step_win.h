@@ -31,7 +31,7 @@ struct ReportStepCallbacks {
 struct ReportStepInput {
   RunReportFacts facts;
   ProgramVersion version;
-  std::int32_t displaySetting = 0;  // ReportDisplaySetting of the job
+  ReportDisplay displaySetting = ReportDisplay::Always;  // ReportDisplaySetting of the job
   std::wstring appDataDir;          // with trailing backslash
 };
 

@@ -102,13 +102,13 @@ class RunDriverTest : public ::testing::Test {
     }
     strings_.Set(47, L"yyyy-mm-dd hh:nn:ss");
     options_ = DefaultProgramOptions(appData_);
-    options_.ShowReport = 3;
+    options_.ShowReport = ReportDisplay::Never;
     options_.Verification = false;
     definition_.name = kJobName;
     definition_.dir1 = folder1_.substr(0, folder1_.size() - 1);
     definition_.dir2 = folder2_.substr(0, folder2_.size() - 1);
     definition_.dirDown = true;
-    definition_.showReport = 3;
+    definition_.showReport = ReportDisplay::Never;
     SaveDefinition();
   }
 

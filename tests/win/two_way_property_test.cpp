@@ -118,8 +118,8 @@ class PropertyRig {
     shape_ = shape;
     options_ = DefaultProgramOptions(appData_);
     options_.Logfile = false;
-    options_.ShowReport = 3;
-    options_.VerificationMethod = shape.verificationMethod;
+    options_.ShowReport = ReportDisplay::Never;
+    options_.VerificationMethod = CodeFromStored<VerificationMethod>(shape.verificationMethod);
     SaveJobAgain();
   }
 
@@ -141,7 +141,7 @@ class PropertyRig {
     job.crc32 = shape_.compareContents;
     job.folderAttributes = shape_.folderAttributes;
     job.highspeedSync = shape_.twoSidedScan;
-    job.showReport = 3;
+    job.showReport = ReportDisplay::Never;
     RecordingJobHooks hooks;
     const std::optional<JobName> editing = JobExists(registry_, job_) ? std::optional(job_) : std::nullopt;
     ASSERT_EQ(SaveJob(registry_, hooks, job, editing, {}), JobSaveResult::Saved);
