@@ -11,9 +11,6 @@
 namespace mv {
 namespace {
 
-constexpr int kCheckingReportsText = 238;
-constexpr int kDeletingReportsText = 237;
-
 std::string Encode(const std::wstring& text, UINT codePage) {
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
@@ -124,11 +121,11 @@ std::vector<StoredReport> ListStoredReports(const std::wstring& reportsDir, File
 }
 
 void ManageReports(const std::wstring& reportsDir, int reportsCount, FileWorkProgress& progress, const LangStrings& strings) {
-  progress.SetActionText(strings.Str(kCheckingReportsText));
+  progress.SetActionText(strings.Str(Msg::CheckingStoredReports));
   progress.PumpNow();
   const std::vector<std::wstring> doomed = ReportsToDelete(ListStoredReports(reportsDir, progress), reportsCount);
   if (doomed.empty()) return;
-  progress.SetActionText(strings.Str(kDeletingReportsText));
+  progress.SetActionText(strings.Str(Msg::DeletingOlderReports));
   for (const std::wstring& path : doomed) DeleteFileW(path.c_str());
 }
 

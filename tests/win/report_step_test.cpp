@@ -35,7 +35,7 @@ class ReportStep : public ::testing::Test {
   void Run() {
     ReportStepCallbacks callbacks{
         .startViewer = [this] { ++viewerStarts_; return viewerStartSucceeds_; },
-        .showWarning = [this](int n) { warnings_.push_back(n); },
+        .showWarning = [this](Msg message) { warnings_.push_back(static_cast<int>(message)); },
         .storeLastReport = [this](const std::wstring& path) { lastReport_ = path; },
     };
     WriteRunReport(input_, options_, strings_, numbers_, state_, pump_, callbacks);

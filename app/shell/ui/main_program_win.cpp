@@ -21,8 +21,6 @@
 namespace mv {
 namespace {
 
-constexpr int kLanguageButtonHint = 92;
-
 StartMinimized StartMinimizedOf(const TProgramOptions& options) {
   return options.StartMinimized ? StartMinimized::On : StartMinimized::Off;
 }
@@ -99,7 +97,7 @@ bool MainProgram::Create() {
   language_.AddWindow(runScreen_.View().Preview());
   language_.AddWindow(runScreen_.View().Request());
   language_.AddComposedTexts([this](const LangStrings& strings) {
-    window_.buttonLanguage.SetHint(strings.Str(kLanguageButtonHint));
+    window_.buttonLanguage.SetHint(strings.Str(Msg::ChooseLanguage));
     window_.SetLanguageButtonText(LanguageButtonText(language_.Current()));
   });
   language_.AddAfterSwitch([this] { jobList_.Reload(); });
