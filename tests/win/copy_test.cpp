@@ -117,9 +117,17 @@ class CopyTest : public ::testing::Test {
     strings.Set(281, L"<attributes ");
   }
 
+  // The copy's context with the fixture's options, snapshots and texts.
+  FileCopyContext Context(FileWorkProgress& progress, CopyIo& copyIo) {
+    return FileCopyContext{.progress = progress,
+                           .options = options,
+                           .shadow = shadow,
+                           .connector = connector,
+                           .strings = strings,
+                           .io = copyIo};
+  }
   bool Copy(const FileCopyRequest& request) {
-    FileCopyContext ctx{
-        .progress = pump, .options = options, .shadow = shadow, .connector = connector, .strings = strings, .io = io};
+    FileCopyContext ctx = Context(pump, io);
     return SynchronizeFile(request, ctx, result);
   }
   FileCopyRequest Request(bool createCrc = false, std::uint32_t kind = kHashCrc32) const {
@@ -288,12 +296,7 @@ TEST_F(CopyTest, ReadingTheCopyBackDigestsWhatWasWritten) {
   request.ReadBackCopy = true;
 
   CorruptingCopyIo corrupting;
-  FileCopyContext corruptingCtx{.progress = pump,
-                                .options = options,
-                                .shadow = shadow,
-                                .connector = connector,
-                                .strings = strings,
-                                .io = corrupting};
+  FileCopyContext corruptingCtx = Context(pump, corrupting);
   ASSERT_TRUE(SynchronizeFile(request, corruptingCtx, result)) << result.LastError.Format();
   std::wstring onDisk;
   ASSERT_EQ(GetFileHash(kHashCrc32, destination, onDisk, pump), kHashOk);
@@ -398,12 +401,7 @@ TEST_F(CopyTest, ShowsProgressAndRateWhileCopying) {
   WriteFileBytes(source, RandomBytes(20 * kChunkBytes, 9));
   SteppingClock stepping;
   RunProgress steppingPump(view, stepping, run);
-  FileCopyContext ctx{.progress = steppingPump,
-                      .options = options,
-                      .shadow = shadow,
-                      .connector = connector,
-                      .strings = strings,
-                      .io = io};
+  FileCopyContext ctx = Context(steppingPump, io);
   ASSERT_TRUE(SynchronizeFile(Request(), ctx, result)) << result.LastError.Format();
   // 32 KB every 100 ms: 320 KB/s, which is 0.3 MB/s; shown once 500 ms have passed.
   ASSERT_FALSE(view.transferRateTexts.empty());
@@ -420,12 +418,7 @@ TEST_F(CopyTest, HiddenWindowGetsNoProgress) {
   view.visible = false;
   SteppingClock stepping;
   RunProgress steppingPump(view, stepping, run);
-  FileCopyContext ctx{.progress = steppingPump,
-                      .options = options,
-                      .shadow = shadow,
-                      .connector = connector,
-                      .strings = strings,
-                      .io = io};
+  FileCopyContext ctx = Context(steppingPump, io);
   ASSERT_TRUE(SynchronizeFile(Request(), ctx, result));
   EXPECT_TRUE(view.transferRateTexts.empty());
   EXPECT_EQ(view.itemPosition, 0);
