@@ -61,7 +61,7 @@ class RunRig {
     job.dir2 = to;
     job.dirDown = true;
     job.priority = verification ? 2 : 0;
-    job.showReport = 3;
+    job.showReport = ReportDisplay::Never;
     AppJobStoreHooks hooks(appData_, [](const JobName&) {}, [](const JobName&) { return 0.0; });
     const std::optional<JobName> editing = JobExists(registry_, job_) ? std::optional(job_) : std::nullopt;
     return SaveJob(registry_, hooks, job, editing, {}) == JobSaveResult::Saved;
