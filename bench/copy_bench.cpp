@@ -37,7 +37,13 @@ class CopyRig {
     request.CreateCRC = createCrc;
     request.HashToUse = kind;
     request.DestinationExists = false;  // the tree is copied into an empty folder, as in a first run
-    FileCopyContext ctx{pump_, options_, shadow_, connector_, strings_, SystemCopyIo(), &buffer_};
+    FileCopyContext ctx{.progress = pump_,
+                        .options = options_,
+                        .shadow = shadow_,
+                        .connector = connector_,
+                        .strings = strings_,
+                        .io = SystemCopyIo(),
+                        .buffer = &buffer_};
     FileCopyResult result;
     return SynchronizeFile(request, ctx, result);
   }

@@ -47,8 +47,8 @@ class RunRig {
     CreateDirectoryW(appData_.c_str(), nullptr);
     options_ = DefaultProgramOptions(appData_);
     options_.Logfile = false;
-    options_.ShowReport = 3;
-    options_.VerificationMethod = 0;  // CRC-32
+    options_.ShowReport = ReportDisplay::Never;
+    options_.VerificationMethod = VerificationMethod::Crc32;
   }
   ~RunRig() { RemoveFolder(appData_); }
 
@@ -61,7 +61,7 @@ class RunRig {
     job.dir2 = to;
     job.dirDown = true;
     job.priority = verification ? 2 : 0;
-    job.showReport = 3;
+    job.showReport = ReportDisplay::Never;
     AppJobStoreHooks hooks(appData_, [](const JobName&) {}, [](const JobName&) { return 0.0; });
     const std::optional<JobName> editing = JobExists(registry_, job_) ? std::optional(job_) : std::nullopt;
     return SaveJob(registry_, hooks, job, editing, {}) == JobSaveResult::Saved;
@@ -83,8 +83,22 @@ class RunRig {
  private:
   double RunMsOn(Clock& clock) {
     state_ = RunState{};
-    const RunDriverDeps deps{registry_, clock,     view_, state_, strings_, numbers_, options_,  scan_,
-                             shadow_,   programs_, log_,  hooks_, {0, 0},   appData_, appData_, GetSystemDir()};
+    const RunDriverDeps deps{.registry = registry_,
+                             .clock = clock,
+                             .view = view_,
+                             .state = state_,
+                             .strings = strings_,
+                             .numbers = numbers_,
+                             .options = options_,
+                             .scanFileSystem = scan_,
+                             .shadowCopy = shadow_,
+                             .programs = programs_,
+                             .logFile = log_,
+                             .hooks = hooks_,
+                             .version = {0, 0},
+                             .appDataDir = appData_,
+                             .programDir = appData_,
+                             .systemDir = GetSystemDir()};
     const double start = NowMs();
     ExecuteSynchronisation(deps, job_, PreviewType::Skip);
     return NowMs() - start;

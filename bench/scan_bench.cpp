@@ -33,8 +33,16 @@ class ScanRig {
     const double start = NowMs();
     ScanMode side = ScanMode::Folder1;
     for (const auto& folder : folders) {
-      ScanRequest request{side,   folder.size() + 1, filters_, SubFolders::Include, LinkHandling::Follow, files_, dirs_,
-                          count_, &state_.ErrorFiles, &state_.MailReport};
+      ScanRequest request{.SyncFolderNumber = side,
+                          .StartPos = folder.size() + 1,
+                          .filters = filters_,
+                          .SubDirs = SubFolders::Include,
+                          .links = LinkHandling::Follow,
+                          .fileList = files_,
+                          .dirList = dirs_,
+                          .SyncFilesCount = count_,
+                          .ErrorFiles = &state_.ErrorFiles,
+                          .MailReport = &state_.MailReport};
       GetSyncFiles(folder, request, fs_, pump_, strings_);
       side = ScanMode::Folder2;
     }

@@ -9,7 +9,13 @@ namespace mv {
 double Win32Clock::Now() {
   SYSTEMTIME st;
   GetLocalTime(&st);
-  DateTimeParts parts{st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
+  DateTimeParts parts{.year = st.wYear,
+                      .month = st.wMonth,
+                      .day = st.wDay,
+                      .hour = st.wHour,
+                      .minute = st.wMinute,
+                      .second = st.wSecond,
+                      .millisecond = st.wMilliseconds};
   return EncodeOleDate(parts).value_or(0.0);
 }
 

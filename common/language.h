@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/messages.h"
 #include "common/registry.h"
 
 namespace mv {
@@ -36,6 +37,7 @@ class LangStrings {
  public:
   // Message text n; empty for a number outside 0..281.
   const std::wstring& Str(int n) const;
+  const std::wstring& Str(Msg message) const { return Str(static_cast<int>(message)); }
   void Set(int n, std::wstring text);
 
  private:

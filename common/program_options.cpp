@@ -1,6 +1,7 @@
 #include "common/program_options.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "common/path_text.h"
 #include "common/reg_values.h"
@@ -33,18 +34,41 @@ constexpr BoolOption kBoolOptions[] = {
     {L"HideHeader", &TProgramOptions::HideHeader},
 };
 
+// The integer options with their value names, in declared order. Options held
+// as enums go through their stored codes.
 struct IntOption {
   const wchar_t* name;
-  std::int32_t TProgramOptions::*field;
+  std::int32_t (*stored)(const TProgramOptions&);
+  void (*setFromStored)(TProgramOptions&, std::int32_t);
   bool saved;  // ShowReport is read only
 };
+
+template <class Field>
+constexpr std::int32_t StoredOf(Field value) {
+  if constexpr (std::is_enum_v<Field>) return StoredCodeOf(value);
+  else return value;
+}
+
+template <class Field>
+constexpr Field FromStored(std::int32_t stored) {
+  if constexpr (std::is_enum_v<Field>) return CodeFromStored<Field>(stored);
+  else return stored;
+}
+
+template <auto Field>
+constexpr IntOption MakeIntOption(const wchar_t* name, bool saved) {
+  using Value = std::remove_cvref_t<decltype(TProgramOptions{}.*Field)>;
+  return {name, [](const TProgramOptions& o) { return StoredOf(o.*Field); },
+          [](TProgramOptions& o, std::int32_t stored) { o.*Field = FromStored<Value>(stored); }, saved};
+}
+
 constexpr IntOption kIntOptions[] = {
-    {L"Priority", &TProgramOptions::Priority, true},
-    {L"BufferSize", &TProgramOptions::Buffersize, true},
-    {L"TimeDifference", &TProgramOptions::TimeDifference, true},
-    {L"VerificationMethod", &TProgramOptions::VerificationMethod, true},
-    {L"ShowReport", &TProgramOptions::ShowReport, false},
-    {L"ReportsCount", &TProgramOptions::ReportsCount, true},
+    MakeIntOption<&TProgramOptions::Priority>(L"Priority", true),
+    MakeIntOption<&TProgramOptions::Buffersize>(L"BufferSize", true),
+    MakeIntOption<&TProgramOptions::TimeDifference>(L"TimeDifference", true),
+    MakeIntOption<&TProgramOptions::VerificationMethod>(L"VerificationMethod", true),
+    MakeIntOption<&TProgramOptions::ShowReport>(L"ShowReport", false),
+    MakeIntOption<&TProgramOptions::ReportsCount>(L"ReportsCount", true),
 };
 
 constexpr wchar_t kReportsDir[] = L"ReportsDir";
@@ -74,7 +98,7 @@ TProgramOptions LoadProgOptions(Registry& reg, Clock& clock, const std::wstring&
   const RegValues values(reg, kProgramKey);
   TProgramOptions options = DefaultProgramOptions(appDataDir);
   for (const BoolOption& o : kBoolOptions) options.*o.field = values.BoolOr(o.name, options.*o.field);
-  for (const IntOption& o : kIntOptions) options.*o.field = values.IntOr(o.name, options.*o.field);
+  for (const IntOption& o : kIntOptions) o.setFromStored(options, values.IntOr(o.name, o.stored(options)));
   options.ReportsCount = UpgradeLegacyReportsCount(options.ReportsCount);
   options.ReportsDir = values.TextOr(kReportsDir, options.ReportsDir);
   options.UpdatesDir = WithTrailingBackslash(values.TextOr(kUpdatesDir, options.UpdatesDir));
@@ -87,7 +111,7 @@ bool SaveProgOptions(Registry& reg, const TProgramOptions& options) {
   bool ok = true;
   for (const BoolOption& o : kBoolOptions) ok = values.SetBool(o.name, options.*o.field) && ok;
   for (const IntOption& o : kIntOptions)
-    if (o.saved) ok = values.SetInt(o.name, options.*o.field) && ok;
+    if (o.saved) ok = values.SetInt(o.name, o.stored(options)) && ok;
   ok = values.SetText(kReportsDir, options.ReportsDir) && ok;
   ok = values.SetText(kUpdatesDir, WithTrailingBackslash(options.UpdatesDir)) && ok;
   return ok;

@@ -9,8 +9,18 @@
 
 #include "common/clock.h"
 #include "common/registry.h"
+#include "common/stored_code.h"
 
 namespace mv {
+
+// "Priority": the process's priority class; any other number leaves the class
+// as it is.
+enum class ProcessPriority : std::int32_t { Realtime = 0, High = 1, Normal = 2, Idle = 3 };
+// "VerificationMethod": the digest of verified copies; any other number means CRC-32.
+enum class VerificationMethod : std::int32_t { Crc32 = 0, Sha512 = 1, Sha1 = 2, Sha256 = 3 };
+// "ShowReport": when the report viewer opens after a run (after warnings or a
+// cancel, after a cancel); any other number means never.
+enum class ReportDisplay : std::int32_t { Always = 0, OnWarnings = 1, OnCancel = 2, Never = 3 };
 
 struct TProgramOptions {
   bool StartMinimized = false;
@@ -27,11 +37,11 @@ struct TProgramOptions {
   bool IgnoreSummerWinter = true;
   bool VSSEnabled = false;
   bool HideHeader = false;
-  std::int32_t Priority = 2;
+  ProcessPriority Priority = ProcessPriority::Normal;
   std::int32_t Buffersize = 1024;       // kilobytes
   std::int32_t TimeDifference = 2000;   // milliseconds
-  std::int32_t VerificationMethod = 0;  // 0 CRC32, 1 SHA512, 2 SHA1, 3 SHA256
-  std::int32_t ShowReport = 0;          // 0 always, 1 warnings and cancellations, 2 cancellations, 3 never
+  mv::VerificationMethod VerificationMethod = mv::VerificationMethod::Crc32;
+  ReportDisplay ShowReport = ReportDisplay::Always;
   std::int32_t ReportsCount = 0;        // 0: no limit
   std::wstring ReportsDir;
   std::wstring UpdatesDir;              // always ends in a backslash

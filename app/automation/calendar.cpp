@@ -1,5 +1,6 @@
 #include "app/automation/calendar.h"
 
+#include "app/jobs/job_definition.h"
 #include "app/jobs/job_values.h"
 #include "common/clock_text.h"
 #include "common/ole_date.h"
@@ -24,6 +25,11 @@ int MinuteOfDay(std::wstring_view clockText) { return DigitPair(clockText, 0) * 
 
 bool MarkedDay(const std::wstring& monthDays, int day) {
   return day >= 1 && static_cast<std::size_t>(day) <= monthDays.size() && monthDays[day - 1] == L'1';
+}
+
+// The job's "DayRestriction"; absent counts as the weekdays.
+DayRestriction DayRestrictionOf(const RegValues& job) {
+  return CodeFromStored<DayRestriction>(job.IntOr(jv::DayRestriction, StoredCodeOf(DayRestriction::Weekdays)));
 }
 
 bool HasLastDayMark(const std::wstring& monthDays) { return monthDays.size() == 32 && monthDays[31] == L'1'; }
@@ -70,7 +76,7 @@ bool ScheduleCalendar::IsJobDay(const JobName& job, double dayTime) {
   FillDaysArray(job);
   const RegValues v(reg_, JobKeyPath(job));
   bool qualifies;
-  if (v.IntOr(jv::DayRestriction, 0) == 1) {
+  if (DayRestrictionOf(v) == DayRestriction::MonthDays) {
     const auto monthDays = v.Text(jv::MonthDays);
     if (!monthDays) return true;
     qualifies = MarkedDay(WithLastDayMarked(*monthDays, LastDayOfMonth(dayTime)), DayOfMonth(dayTime));
@@ -91,7 +97,7 @@ double ScheduleCalendar::GetJobDate(const JobName& job) {
   const std::wstring startTime = v.TextOr(jv::Time);
   const double today = DateOnly(clock_.Now());
   double date;
-  if (v.IntOr(jv::DayRestriction, 0) == 1) {
+  if (DayRestrictionOf(v) == DayRestriction::MonthDays) {
     const auto monthDays = v.Text(jv::MonthDays);
     if (!monthDays) return 0;
     date = NextMonthDayStart(*monthDays, today, startTime);

@@ -7,7 +7,8 @@ namespace mv {
 StartAnswer ConfirmedStart(const RegValues& job, const std::wstring& jobName, const LangStrings& strings,
                            ConfirmDialog& dialog) {
   if (!job.BoolOr(jv::Confirm, false)) return {};
-  const std::optional<ConfirmReply> reply = dialog.ShowModal(strings.Str(66) + jobName + strings.Str(67));
+  const std::optional<ConfirmReply> reply =
+      dialog.ShowModal(strings.Str(Msg::JobQuote) + jobName + strings.Str(Msg::HasReachedSyncTime));
   if (!reply) return {};
   job.SetBool(jv::Confirm, !reply->dontAskAgain);
   return reply->answer;

@@ -39,7 +39,7 @@ struct OpenedSource {
   std::int64_t sizeBytes = 0;
 };
 
-void WarnPath(FileWorkProgress& progress, const LangStrings& strings, int before, const std::wstring& path, int after) {
+void WarnPath(FileWorkProgress& progress, const LangStrings& strings, Msg before, const std::wstring& path, Msg after) {
   progress.RecordWarning(strings.Str(before) + path + strings.Str(after));
 }
 
@@ -116,15 +116,17 @@ bool FinishTarget(const FileCopyRequest& request, FileCopyContext& ctx, const Op
   if (target.temporary && !ReplaceTarget(target.path, request.Destination, err)) return false;
   target.path.clear();
   if (request.DeleteArchivBit && !SetFileAttributesW(request.Source.c_str(), targetAttributes))
-    WarnPath(ctx.progress, ctx.strings, 281, request.Source, 236);
-  if (!attributesSet) WarnPath(ctx.progress, ctx.strings, 281, request.Destination, 236);
+    WarnPath(ctx.progress, ctx.strings, Msg::AttributesNotApplied, request.Source, Msg::QuotePeriod);
+  if (!attributesSet)
+    WarnPath(ctx.progress, ctx.strings, Msg::AttributesNotApplied, request.Destination, Msg::QuotePeriod);
   return true;
 }
 
 void CopyRightsAndStreams(const FileCopyRequest& request, FileCopyContext& ctx, const OpenedSource& source) {
-  if (!CopyFileSecurity(request.Source, request.Destination)) WarnPath(ctx.progress, ctx.strings, 235, request.Destination, 236);
+  if (!CopyFileSecurity(request.Source, request.Destination))
+    WarnPath(ctx.progress, ctx.strings, Msg::PermissionsNotApplied, request.Destination, Msg::QuotePeriod);
   if (!CopyFileStreams(source.path, request.Destination, source.times, CopyChunkBytes(ctx.options.Buffersize)))
-    WarnPath(ctx.progress, ctx.strings, 268, request.Destination, 269);
+    WarnPath(ctx.progress, ctx.strings, Msg::StreamsNotCopied, request.Destination, Msg::StreamsQuotePeriod);
 }
 
 // The digest of the copy, read back from the start through its open handle.

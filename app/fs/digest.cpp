@@ -22,13 +22,14 @@ constexpr wchar_t kLowerDigits[] = L"0123456789abcdef";
 
 }  // namespace
 
-std::uint32_t HashKindForVerificationMethod(std::int32_t verificationMethod) {
+std::uint32_t HashKindForVerificationMethod(VerificationMethod verificationMethod) {
   switch (verificationMethod) {
-    case 1: return kHashSha512;
-    case 2: return kHashSha1;
-    case 3: return kHashSha256;
-    default: return kHashCrc32;
+    case VerificationMethod::Sha512: return kHashSha512;
+    case VerificationMethod::Sha1: return kHashSha1;
+    case VerificationMethod::Sha256: return kHashSha256;
+    case VerificationMethod::Crc32: break;
   }
+  return kHashCrc32;
 }
 
 std::uint32_t TableCrc32(std::uint32_t crcSoFar, const std::uint8_t* data, std::size_t length) {

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "common/program_options.h"
+
 namespace mv {
 
 // Digest kinds as the run passes them (`HashToUse`).
@@ -31,9 +33,9 @@ inline constexpr int kFileHashNotReadable = 5;   // the file could not be opened
 inline constexpr wchar_t kEmptyFileHashText[] = L"00000000";
 inline constexpr wchar_t kFileHashErrorText[] = L"ERROR";
 
-// The digest kind for the program option "VerificationMethod": 0 CRC-32,
-// 1 SHA-512, 2 SHA-1, 3 SHA-256; any other value gives CRC-32.
-std::uint32_t HashKindForVerificationMethod(std::int32_t verificationMethod);
+// The digest kind for the program option "VerificationMethod"; a number
+// outside the named methods gives CRC-32.
+std::uint32_t HashKindForVerificationMethod(VerificationMethod verificationMethod);
 
 // The running state of one digest.
 class HashState {

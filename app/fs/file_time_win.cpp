@@ -21,7 +21,13 @@ std::optional<double> FileTimeToLocalDate(const FILETIME& fileTime) {
   FILETIME local;
   SYSTEMTIME st;
   if (!FileTimeToLocalFileTime(&fileTime, &local) || !FileTimeToSystemTime(&local, &st)) return std::nullopt;
-  return EncodeOleDate(DateTimeParts{st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds});
+  return EncodeOleDate(DateTimeParts{.year = st.wYear,
+                                     .month = st.wMonth,
+                                     .day = st.wDay,
+                                     .hour = st.wHour,
+                                     .minute = st.wMinute,
+                                     .second = st.wSecond,
+                                     .millisecond = st.wMilliseconds});
 }
 
 std::optional<double> FileTimeToLocalDate(std::uint64_t fileTime) {

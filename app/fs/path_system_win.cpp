@@ -62,7 +62,7 @@ std::wstring ExistingFolderOrEmpty(const std::wstring& folder) {
 
 }  // namespace
 
-std::wstring GetLongPathName(const std::wstring& APath) {
+std::wstring LongPathFormOf(const std::wstring& APath) {
   const std::optional<std::wstring> full = FullPath(APath);
   if (!full) return APath;
   const std::size_t firstSlash = full->find(L'\\');
@@ -91,7 +91,7 @@ std::wstring ExpandEnvironment(const std::wstring& text) {
 std::wstring GetUserTempDir() {
   const std::optional<std::wstring> temp = ExpandInto(L"%temp%", kShortBufferChars);
   if (!temp) return {};
-  return ExistingFolderOrEmpty(GetLongPathName(TrimControls(*temp)));
+  return ExistingFolderOrEmpty(LongPathFormOf(TrimControls(*temp)));
 }
 
 std::wstring GetWindowsTempDir() {

@@ -1,11 +1,6 @@
 #pragma once
 // Path facts that need the system: stored long names, temp and system
 // folders, and existence probes.
-//
-// <windows.h> is included on purpose: it renames GetLongPathName to
-// GetLongPathNameW, and every user of this header must see the same name.
-
-#include <windows.h>
 
 #include <string>
 
@@ -16,7 +11,7 @@ namespace mv {
 // first component that does not exist on, the rest is kept as given; a
 // trailing backslash stays. UNC and extended paths come back as the system's
 // full-path expansion gives them. APath unchanged when that expansion fails.
-std::wstring GetLongPathName(const std::wstring& APath);
+std::wstring LongPathFormOf(const std::wstring& APath);
 
 // Environment variables in text expanded; empty when the expansion fails.
 std::wstring ExpandEnvironment(const std::wstring& text);

@@ -54,7 +54,8 @@ void SyncDirAttributeWord(const std::wstring& sourceDir, const std::wstring& des
                           FileWorkProgress& progress) {
   const DWORD source = GetFileAttributesW(sourceDir.c_str());
   if (source == INVALID_FILE_ATTRIBUTES || source == GetFileAttributesW(destDir.c_str())) return;
-  if (!SetFileAttributesW(destDir.c_str(), source)) progress.RecordWarning(strings.Str(281) + destDir + strings.Str(236));
+  if (!SetFileAttributesW(destDir.c_str(), source))
+    progress.RecordWarning(strings.Str(Msg::AttributesNotApplied) + destDir + strings.Str(Msg::QuotePeriod));
 }
 
 }  // namespace
@@ -102,7 +103,8 @@ void SyncDirAttributes(const std::wstring& sourceDir, const std::wstring& destDi
     SyncDirTimes(sourceDir, destDir);
     progress.PumpNow();
     if (copyRights == RightsCopy::Copy) {
-      if (!CopyFileSecurity(sourceDir, destDir)) progress.RecordWarning(strings.Str(235) + destDir + strings.Str(236));
+      if (!CopyFileSecurity(sourceDir, destDir))
+        progress.RecordWarning(strings.Str(Msg::PermissionsNotApplied) + destDir + strings.Str(Msg::QuotePeriod));
       progress.PumpNow();
     }
   } catch (...) {

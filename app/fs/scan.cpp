@@ -44,7 +44,7 @@ class FolderScan {
   bool Cancelled() const { return progress_.Cancelled(); }
 
   void ShowProgress(const std::wstring& folder) {
-    progress_.SetActionText(progress_.FitPathToActionLabel(folder, 150) + strings_.Str(19));
+    progress_.SetActionText(progress_.FitPathToActionLabel(folder, 150) + strings_.Str(Msg::IsBeingScanned));
     progress_.Pump();
   }
 

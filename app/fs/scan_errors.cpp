@@ -41,7 +41,8 @@ ScanErrorKind ClassifyScanError(std::uint32_t code) {
 std::wstring ScanWarningLine(const LangStrings& strings, const std::wstring& folderWithBackslash, const TSyncError& error) {
   std::wstring folder = folderWithBackslash;
   if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
-  return strings.Str(279) + folder + strings.Str(280) + L" (" + error.Format() + L")";
+  return strings.Str(Msg::TheFolderUnread) + folder + strings.Str(Msg::CouldNotBeReadCompletely) + L" (" +
+         error.Format() + L")";
 }
 
 }  // namespace mv

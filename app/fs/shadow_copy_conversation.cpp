@@ -9,8 +9,6 @@
 namespace mv {
 namespace {
 
-constexpr int kCreatingShadowCopyText = 267;
-constexpr int kWaitingForReleaseText = 266;
 constexpr std::uint32_t kStartGraceMs = 500;
 constexpr std::uint32_t kPollMs = 100;
 
@@ -28,7 +26,7 @@ void ShadowCopyConversation::ConnectVSS(const std::wstring& snapshotDrive, Shado
   state.VSSRunning = false;
   if (!WriteRequest(snapshotDrive)) return;
 
-  progress_.SetActionText(strings_.Str(kCreatingShadowCopyText));
+  progress_.SetActionText(strings_.Str(Msg::CreatingShadowCopy));
   progress_.SetPauseEnabled(false);
   progress_.PumpNow();
 
@@ -95,7 +93,7 @@ void ShadowCopyConversation::CloseLeftOverShadowCopy() {
   if (values_.BoolOr(kVssRunningValue, false)) {
     values_.SetBool(kVssSyncFinishedValue, true);
     while (helper_.IsRunning() && !progress_.Cancelled()) {
-      progress_.SetActionText(strings_.Str(kWaitingForReleaseText));
+      progress_.SetActionText(strings_.Str(Msg::WaitingForShadowCopyRelease));
       SleepRound();
     }
   }

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/program_options.h"
+#include "common/stored_code.h"
+
 namespace mv {
 
 enum class ActionTime : std::int32_t { Before = 0, After = 1 };
@@ -31,6 +34,21 @@ enum class ActionKind : std::int32_t {
   SafelyRemoveDrive = 14,
   EndProcess = 15,
 };
+
+// The stored "ConditionType": what the condition path must be for the run to
+// go on. Any other number lets the run go on.
+enum class RunCondition : std::int32_t {
+  PathExists = 0,
+  PathMissing = 1,
+  IsFolder = 2,
+  IsNoFolder = 3,
+  InUse = 4,
+  NotInUse = 5,
+};
+
+// The stored "DayRestriction": which days a scheduled job starts on. Any other
+// number counts as the weekdays.
+enum class DayRestriction : std::int32_t { Weekdays = 0, MonthDays = 1 };
 
 struct JobAction {
   ActionTime time = ActionTime::Before;
@@ -69,9 +87,9 @@ struct JobDefinition {
   bool highspeedSync = true;
   bool preview = false;
   bool executeActions = false;
-  std::int32_t showReport = 0;  // 0 always, 1 warnings and cancellations, 2 cancellations, 3 never
+  ReportDisplay showReport = ReportDisplay::Always;
   bool condition = false;
-  std::int32_t conditionType = 0;
+  RunCondition conditionType = RunCondition::PathExists;
   std::wstring conditionPath = L"C:\\";
   bool conditionFails = true;
 
@@ -81,7 +99,7 @@ struct JobDefinition {
   std::int32_t intervall = 10;
   bool idleEnabled = false;
   std::array<bool, 7> weekdays{true, true, true, true, true, true, true};  // Monday first
-  std::int32_t dayRestriction = 0;  // 0 weekdays, 1 month days
+  DayRestriction dayRestriction = DayRestriction::Weekdays;
   std::array<bool, 32> monthDays{};  // days 1..31, then the last day of every month
   bool betweenEnabled = false;
   std::wstring startTime = L"00:00";

@@ -7,9 +7,6 @@ namespace mv {
 
 namespace {
 
-constexpr int kStrOutcomeFirst = 262;  // success; warnings and cancelled follow
-constexpr int kStrReportAvailable = 265;
-
 constexpr wchar_t kLeftArrow[] = L"\U0001F808";
 constexpr wchar_t kRightArrow[] = L"\U0001F80A";
 
@@ -35,8 +32,8 @@ HoverLine ComposeHoverLine(Registry& reg, const JobName& job, std::optional<RunO
       {HoverStyle::Folder, values.TextOr(jv::Dir2)},
   };
   if (!outcome) return line;
-  std::wstring text = L" " + strings.Str(kStrOutcomeFirst + static_cast<int>(*outcome));
-  if (values.Exists(jv::LastReport)) text += L" " + strings.Str(kStrReportAvailable);
+  std::wstring text = L" " + strings.Str(MsgAfter(Msg::LastSyncSucceeded, static_cast<int>(*outcome)));
+  if (values.Exists(jv::LastReport)) text += L" " + strings.Str(Msg::ReportAvailable);
   line.segments.push_back({HoverStyle::Plain, L"   "});
   line.segments.push_back({HoverStyle::OutcomeIcon, L""});
   line.segments.push_back({HoverStyle::Plain, text});

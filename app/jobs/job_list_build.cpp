@@ -10,9 +10,6 @@ namespace mv {
 
 namespace {
 
-constexpr int kStrUnknown = 9;
-constexpr int kStrDefaultGroup = 215;
-
 std::optional<RunOutcome> OutcomeOf(std::optional<std::int32_t> result) {
   if (!result || *result < 0 || *result > 2) return std::nullopt;
   return static_cast<RunOutcome>(*result);
@@ -22,12 +19,12 @@ std::optional<RunOutcome> OutcomeOf(std::optional<std::int32_t> result) {
 
 std::wstring GroupOfJob(Registry& reg, const JobName& job, const LangStrings& strings) {
   const std::wstring group = RegValues(reg, JobKeyPath(job)).TextOr(jv::Group);
-  return group.empty() ? strings.Str(kStrDefaultGroup) : group;
+  return group.empty() ? strings.Str(Msg::General) : group;
 }
 
 void RefreshLastRun(Registry& reg, const JobName& job, const LangStrings& strings, JobListEntry& entry) {
   const RegValues values(reg, JobKeyPath(job));
-  entry.lastRun = values.TextOr(jv::Execution, strings.Str(kStrUnknown));
+  entry.lastRun = values.TextOr(jv::Execution, strings.Str(Msg::Unknown));
   entry.outcome = OutcomeOf(values.Int(jv::Result));
 }
 

@@ -12,14 +12,6 @@
 
 namespace mv {
 
-namespace {
-
-constexpr int kStrInactive = 63;
-constexpr int kStrStarting = 65;
-constexpr int kStrDefaultGroup = 215;
-
-}  // namespace
-
 std::optional<JobName> JobListCommands::NameOf(std::size_t entry) const {
   return JobName::FromKeyName(list_.Entries()[entry].caption);
 }
@@ -57,7 +49,7 @@ JobMenuState JobListCommands::MenuState() const {
   state.interval = values.BoolOr(jv::IntEnabled, false);
   state.time = values.BoolOr(jv::TimeEnabled, false);
   state.manual = !state.interval && !state.time;
-  state.inactive = list_.Entries()[*first].status == d_.strings.Str(kStrInactive);
+  state.inactive = list_.Entries()[*first].status == d_.strings.Str(Msg::Inactive);
   return state;
 }
 
@@ -96,7 +88,7 @@ void JobListCommands::Start(PreviewType preview) {
   for (const std::wstring& caption : captions) {
     const std::optional<JobName> job = JobName::FromKeyName(caption);
     if (!job) continue;
-    if (const auto entry = list_.Find(caption)) SetStatusText(*entry, d_.strings.Str(kStrStarting));
+    if (const auto entry = list_.Find(caption)) SetStatusText(*entry, d_.strings.Str(Msg::Running));
     d_.host.RunJob(*job, preview);
     if (const auto entry = list_.Find(caption)) RefreshStatus(*entry);
   }
@@ -112,7 +104,7 @@ void JobListCommands::AssignGroup() {
   const std::optional<std::wstring> entered = d_.dialogs.ChooseGroup(headers);
   if (!entered) return;
   std::wstring name = WithoutForbiddenGroupChars(*entered);
-  if (name.empty()) name = d_.strings.Str(kStrDefaultGroup);
+  if (name.empty()) name = d_.strings.Str(Msg::General);
   const std::size_t group = list_.GroupNamed(name, false);
   for (const std::wstring& caption : list_.SelectedCaptions()) {
     const std::optional<std::size_t> entry = list_.Find(caption);
@@ -172,7 +164,7 @@ void JobListCommands::ToggleInactive(bool wasChecked) {
       values.Delete(jv::InactiveDate);
     }
     if (answer) {
-      SetStatusText(*entry, d_.strings.Str(kStrInactive));
+      SetStatusText(*entry, d_.strings.Str(Msg::Inactive));
     } else {
       RefreshStatus(*entry);
     }

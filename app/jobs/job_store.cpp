@@ -63,12 +63,12 @@ void WriteSettings(OrderedWriter& w, const JobDefinition& job, const JobSaveStam
   w.Bool(jv::MappingEnabled, job.mappingEnabled);
   if (job.mappingEnabled) w.Text(jv::MappingName, job.mappingName);
   w.Text(jv::MonthDays, EncodeMonthDays(job.monthDays));
-  w.Int(jv::DayRestriction, job.dayRestriction);
+  w.Int(jv::DayRestriction, StoredCodeOf(job.dayRestriction));
   w.Bool(jv::BetweenEnabled, job.betweenEnabled);
   w.Text(jv::StartTime, job.startTime);
   w.Text(jv::EndTime, job.endTime);
   w.Bool(jv::Condition, job.condition);
-  w.Int(jv::ConditionType, job.conditionType);
+  w.Int(jv::ConditionType, StoredCodeOf(job.conditionType));
   w.Text(jv::ConditionPath, job.conditionPath);
   w.Bool(jv::ConditionFails, job.conditionFails);
   w.Bool(jv::Confirm, job.confirm);
@@ -86,7 +86,7 @@ void WriteSettingsAfterNextSync(OrderedWriter& w, const JobDefinition& job, std:
                                 const JobSaveStamp& stamp) {
   w.Int(jv::Recover, recover);
   w.Bool(jv::ExecuteActions, job.executeActions);
-  w.Int(jv::ShowReport, job.showReport);
+  w.Int(jv::ShowReport, StoredCodeOf(job.showReport));
   if (job.lastAutomatisationTab) w.Int(jv::LastAutomatisationTab, *job.lastAutomatisationTab);
   w.Bool(jv::DwCheckDir1, job.dwCheckDir1);
   w.Bool(jv::DwCheckDir2, job.dwCheckDir2);
@@ -172,7 +172,7 @@ JobSaveResult SaveJob(Registry& reg, JobStoreHooks& hooks, const JobDefinition& 
   return listsWritten ? JobSaveResult::Saved : JobSaveResult::WriteFailed;
 }
 
-JobLoad LoadJob(Registry& reg, const JobName& name, std::int32_t programShowReport) {
+JobLoad LoadJob(Registry& reg, const JobName& name, ReportDisplay programShowReport) {
   LoadReader r(reg, name);
   const RegValues& v = r.Values();
   JobDefinition job;
@@ -201,9 +201,9 @@ JobLoad LoadJob(Registry& reg, const JobName& name, std::int32_t programShowRepo
   job.highspeedSync = v.BoolOr(jv::HighspeedSync, jv::HighspeedSyncWhenAbsent(job.dirDown, job.dirUp));
   job.preview = v.BoolOr(jv::Preview, false);
   job.executeActions = v.BoolOr(jv::ExecuteActions, false);
-  job.showReport = v.IntOr(jv::ShowReport, programShowReport);
+  job.showReport = CodeFromStored<ReportDisplay>(v.IntOr(jv::ShowReport, StoredCodeOf(programShowReport)));
   job.condition = v.BoolOr(jv::Condition, false);
-  job.conditionType = v.IntOr(jv::ConditionType, 0);
+  job.conditionType = CodeFromStored<RunCondition>(v.IntOr(jv::ConditionType, StoredCodeOf(RunCondition::PathExists)));
   job.conditionPath = v.TextOr(jv::ConditionPath, jv::kConditionPathWhenAbsent);
   job.conditionFails = v.BoolOr(jv::ConditionFails, jv::kConditionFailsWhenAbsent);
 
@@ -213,7 +213,8 @@ JobLoad LoadJob(Registry& reg, const JobName& name, std::int32_t programShowRepo
   job.intervall = r.RequiredInt(jv::Intervall);
   job.idleEnabled = v.BoolOr(jv::IdleEnabled, false);
   for (std::size_t day = 0; day < 7; ++day) job.weekdays[day] = r.RequiredBool(jv::kWeekdays[day]);
-  job.dayRestriction = v.IntOr(jv::DayRestriction, 0);
+  job.dayRestriction =
+      CodeFromStored<DayRestriction>(v.IntOr(jv::DayRestriction, StoredCodeOf(DayRestriction::Weekdays)));
   job.monthDays = DecodeMonthDays(v.TextOr(jv::MonthDays));
   job.betweenEnabled = v.BoolOr(jv::BetweenEnabled, false);
   job.startTime = v.TextOr(jv::StartTime, jv::kStartTimeWhenAbsent);

@@ -41,7 +41,7 @@ struct JobLoad {
 
 // Reads a whole job as the editor shows it. Absent optional values take their
 // defaults; "ShowReport" absent takes the program's report option.
-JobLoad LoadJob(Registry& reg, const JobName& job, std::int32_t programShowReport);
+JobLoad LoadJob(Registry& reg, const JobName& job, ReportDisplay programShowReport);
 
 bool JobExists(Registry& reg, const JobName& job);
 // The job key names in the registry's order.

@@ -2,12 +2,12 @@
 
 namespace mv {
 
-std::int32_t ReportDisplaySetting(std::optional<std::uint32_t> jobShowReport, std::int32_t programShowReport) {
-  return jobShowReport ? static_cast<std::int32_t>(*jobShowReport) : programShowReport;
+ReportDisplay ReportDisplaySetting(std::optional<std::uint32_t> jobShowReport, ReportDisplay programShowReport) {
+  return jobShowReport ? CodeFromStored<ReportDisplay>(static_cast<std::int32_t>(*jobShowReport)) : programShowReport;
 }
 
-bool ShouldShowReport(std::int32_t setting, bool warningsEx, bool cancelled) {
-  switch (static_cast<ReportDisplay>(setting)) {
+bool ShouldShowReport(ReportDisplay setting, bool warningsEx, bool cancelled) {
+  switch (setting) {
     case ReportDisplay::Always: return true;
     case ReportDisplay::OnWarnings: return warningsEx || cancelled;
     case ReportDisplay::OnCancel: return cancelled;

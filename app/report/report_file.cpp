@@ -10,9 +10,6 @@ namespace {
 constexpr double kBytesPerMB = 1048576.0;
 constexpr double kBytesPerGB = 1073741824.0;
 constexpr double kLargestVolumeInMB = 1000.0;
-constexpr int kDateTimePatternText = 47;
-constexpr int kMegabyteText = 256;
-constexpr int kGigabyteText = 257;
 
 std::wstring FlagText(bool on) { return on ? L"-1" : L"0"; }
 
@@ -71,14 +68,14 @@ std::wstring ReportVersionTag(ProgramVersion version) {
 std::wstring DataVolumeText(std::uint64_t transferredBytes, const LangStrings& strings, NumberFormat& numbers) {
   const double megabytes = static_cast<double>(transferredBytes) / kBytesPerMB;
   if (megabytes > kLargestVolumeInMB) {
-    return numbers.Grouped(static_cast<double>(transferredBytes) / kBytesPerGB, 2) + L" " + strings.Str(kGigabyteText);
+    return numbers.Grouped(static_cast<double>(transferredBytes) / kBytesPerGB, 2) + L" " + strings.Str(Msg::Gigabytes);
   }
-  return numbers.Grouped(megabytes, 2) + L" " + strings.Str(kMegabyteText);
+  return numbers.Grouped(megabytes, 2) + L" " + strings.Str(Msg::Megabytes);
 }
 
 std::vector<std::wstring> ReportHeaderLines(const RunReportFacts& facts, ProgramVersion version,
                                             const LangStrings& strings, NumberFormat& numbers) {
-  const std::wstring& pattern = strings.Str(kDateTimePatternText);
+  const std::wstring& pattern = strings.Str(Msg::DateTimePattern);
   const RunCounters& c = facts.counters;
   return {
       ReportVersionTag(version),

@@ -13,8 +13,6 @@
 namespace mv {
 namespace {
 
-constexpr int kCheckingReportsText = 238;
-constexpr int kDeletingReportsText = 237;
 
 std::string EncodeLines(const std::vector<std::wstring>& lines, TextFileEncoding encoding) {
   std::wstring text;
@@ -100,11 +98,11 @@ std::vector<StoredReport> ListStoredReports(const std::wstring& reportsDir, File
 }
 
 void ManageReports(const std::wstring& reportsDir, int reportsCount, FileWorkProgress& progress, const LangStrings& strings) {
-  progress.SetActionText(strings.Str(kCheckingReportsText));
+  progress.SetActionText(strings.Str(Msg::CheckingStoredReports));
   progress.PumpNow();
   const std::vector<std::wstring> doomed = ReportsToDelete(ListStoredReports(reportsDir, progress), reportsCount);
   if (doomed.empty()) return;
-  progress.SetActionText(strings.Str(kDeletingReportsText));
+  progress.SetActionText(strings.Str(Msg::DeletingOlderReports));
   for (const std::wstring& path : doomed) DeleteFileW(path.c_str());
 }
 

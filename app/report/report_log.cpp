@@ -28,21 +28,21 @@ void RunLog::WriteEntry(const std::vector<std::wstring>& lines) {
 
 std::vector<std::wstring> LogStartEntry(const std::wstring& jobName, double startTime,
                                         const std::wstring& dateTimePattern, const LangStrings& strings) {
-  return {strings.Str(4) + FormatDateTime(dateTimePattern, startTime), strings.Str(20) + jobName,
-          strings.Str(7) + strings.Str(21)};
+  return {strings.Str(Msg::DateTimeLabel) + FormatDateTime(dateTimePattern, startTime),
+          strings.Str(Msg::JobLabel) + jobName, strings.Str(Msg::StatusLabel) + strings.Str(Msg::SyncStarted)};
 }
 
 std::vector<std::wstring> LogEndEntry(const RunReportFacts& facts, double now, const std::wstring& dateTimePattern,
                                       const LangStrings& strings, NumberFormat& numbers) {
-  std::vector<std::wstring> lines{strings.Str(40) + FormatDateTime(dateTimePattern, now)};
+  std::vector<std::wstring> lines{strings.Str(Msg::FinishedLabel) + FormatDateTime(dateTimePattern, now)};
   if (facts.cancelled) {
-    lines.push_back(strings.Str(41) + strings.Str(42));
+    lines.push_back(strings.Str(Msg::ResultLabel) + strings.Str(Msg::SyncCancelled));
   } else {
-    lines.push_back(strings.Str(41) + strings.Str(43));
-    lines.push_back(strings.Str(44));
-    lines.push_back(strings.Str(45) + numbers.Grouped(static_cast<double>(facts.copyCount), 0));
+    lines.push_back(strings.Str(Msg::ResultLabel) + strings.Str(Msg::SyncCompleted));
+    lines.push_back(strings.Str(Msg::Statistics));
+    lines.push_back(strings.Str(Msg::CopyOperationsLabel) + numbers.Grouped(static_cast<double>(facts.copyCount), 0));
     const double minutes = static_cast<double>(facts.DurationMs()) / kMsPerMinute;
-    lines.push_back(strings.Str(46) + numbers.Grouped(minutes, 2) + strings.Str(18));
+    lines.push_back(strings.Str(Msg::DurationLabel) + numbers.Grouped(minutes, 2) + strings.Str(Msg::MinutesUnit));
   }
   lines.emplace_back(kEntryRuleWidth, L'-');
   return lines;

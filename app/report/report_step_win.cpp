@@ -12,8 +12,6 @@
 namespace mv {
 namespace {
 
-constexpr int kReportNotShownText = 187;
-constexpr int kReportNotKeptText = 188;
 constexpr std::uint32_t kViewerStartWaitMs = 300;
 
 // Keeps a copy in the reports folder; false when any part of that fails.
@@ -61,11 +59,11 @@ void WriteRunReport(const ReportStepInput& input, const TProgramOptions& options
     progress.Time().SleepMs(kViewerStartWaitMs);
   }
   if (!shownOrSaved && ShouldTellReportFailure(viewerWanted, options.PreventErrors)) {
-    callbacks.showWarning(kReportNotShownText);
+    callbacks.showWarning(Msg::ReportNotSavedOrShown);
   }
   if (options.SaveReports && !KeepReportCopy(input, report, options, strings, progress, callbacks) &&
       !options.PreventErrors) {
-    callbacks.showWarning(kReportNotKeptText);
+    callbacks.showWarning(Msg::ReportNotStored);
   }
   record.ErrorFiles.clear();
 }

@@ -23,7 +23,7 @@ struct ReportStepCallbacks {
   // false when it cannot be started.
   std::function<bool()> startViewer;
   // Shows message text n in a system-modal warning box titled "Mirrovantica".
-  std::function<void(int messageNumber)> showWarning;
+  std::function<void(Msg message)> showWarning;
   // Stores the kept report's full path as the job's "LastReport"; failures are ignored.
   std::function<void(const std::wstring& path)> storeLastReport;
 };
@@ -31,7 +31,7 @@ struct ReportStepCallbacks {
 struct ReportStepInput {
   RunReportFacts facts;
   ProgramVersion version;
-  std::int32_t displaySetting = 0;  // ReportDisplaySetting of the job
+  ReportDisplay displaySetting = ReportDisplay::Always;  // ReportDisplaySetting of the job
   std::wstring appDataDir;          // with trailing backslash
 };
 

@@ -13,21 +13,21 @@ void AppendFolderCounts(std::vector<std::wstring>& lines, const std::wstring& fo
                         double planned, double succeeded, const LangStrings& strings) {
   lines.push_back(folder);
   lines.emplace_back();
-  lines.push_back(strings.Str(98) + L" " + WholeNumberText(files));
-  lines.push_back(strings.Str(99) + L" " + WholeNumberText(deleted));
-  lines.push_back(strings.Str(100) + L" " + WholeNumberText(planned));
-  lines.push_back(strings.Str(101) + L" " + WholeNumberText(succeeded));
+  lines.push_back(strings.Str(Msg::ComparedFiles) + L" " + WholeNumberText(files));
+  lines.push_back(strings.Str(Msg::DeletedFiles) + L" " + WholeNumberText(deleted));
+  lines.push_back(strings.Str(Msg::FilesToUpdate) + L" " + WholeNumberText(planned));
+  lines.push_back(strings.Str(Msg::UpdatedSuccessfully) + L" " + WholeNumberText(succeeded));
   lines.emplace_back();
   lines.emplace_back();
 }
 
 std::wstring FileLine(const ReportEntry& entry, const LangStrings& strings) {
   switch (entry.kind) {
-    case ReportEntryKind::Deletion: return strings.Str(219) + entry.path;
-    case ReportEntryKind::NewFile: return strings.Str(220) + entry.path;
+    case ReportEntryKind::Deletion: return strings.Str(Msg::DeletedLabel) + entry.path;
+    case ReportEntryKind::NewFile: return strings.Str(Msg::NewLabel) + entry.path;
     case ReportEntryKind::UpdatedFile: break;
   }
-  return strings.Str(221) + entry.path;
+  return strings.Str(Msg::UpdatedLabel) + entry.path;
 }
 
 }  // namespace
@@ -36,11 +36,11 @@ std::vector<std::wstring> SummaryTitleLines(const RunReportFacts& facts, const L
                                             NumberFormat& numbers) {
   const std::wstring stars(kFrameWidth, L'*');
   const std::wstring framed = L"*" + std::wstring(kFrameWidth - 2, L' ') + L"*";
-  const std::wstring& pattern = strings.Str(47);
+  const std::wstring& pattern = strings.Str(Msg::DateTimePattern);
   std::vector<std::wstring> lines{stars, framed, kTitle, framed, stars, L"", L""};
-  lines.push_back(strings.Str(20) + facts.jobName);
-  lines.push_back(strings.Str(165) + L" " + FormatDateTime(pattern, facts.startTime));
-  lines.push_back(strings.Str(166) + L" " + FormatDateTime(pattern, facts.endTime));
+  lines.push_back(strings.Str(Msg::JobLabel) + facts.jobName);
+  lines.push_back(strings.Str(Msg::Started) + L" " + FormatDateTime(pattern, facts.startTime));
+  lines.push_back(strings.Str(Msg::Finished) + L" " + FormatDateTime(pattern, facts.endTime));
   lines.emplace_back();
   lines.emplace_back();
   const RunCounters& c = facts.counters;
@@ -48,7 +48,7 @@ std::vector<std::wstring> SummaryTitleLines(const RunReportFacts& facts, const L
                      strings);
   AppendFolderCounts(lines, facts.folder2, c.Dir2Files, c.Dir2DelFiles, c.Dir2SyncFiles, c.Dir2SucceededFiles,
                      strings);
-  lines.push_back(strings.Str(255) + L" " + DataVolumeText(facts.transferredBytes, strings, numbers));
+  lines.push_back(strings.Str(Msg::DataCopied) + L" " + DataVolumeText(facts.transferredBytes, strings, numbers));
   lines.emplace_back();
   lines.emplace_back();
   return lines;

@@ -46,7 +46,7 @@ void HandleFolder(RunContext& run, RunFolderProbe& probe) {
 
 void RunAttributePhase(RunContext& run) {
   if (!run.settings.folderAttributes || run.state.CancelSynchronisation) return;
-  run.view.SetActionText(run.strings.Str(224));
+  run.view.SetActionText(run.strings.Str(Msg::SyncingFolderAttributes));
   const std::size_t count = run.dirList.Count();
   for (std::size_t i = 0; i < count && !run.state.CancelSynchronisation; ++i) {
     auto& item = run.dirList.At(i);

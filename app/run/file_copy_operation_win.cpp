@@ -20,7 +20,7 @@ std::wstring& HashOf(RunState& state, FolderSide side) {
 // False when the run was cancelled meanwhile.
 bool HashWhenMissing(RunContext& run, const std::wstring& path, std::wstring& hash) {
   if (!hash.empty()) return true;
-  run.view.SetActionText(run.view.FitPathToActionLabel(path, 150) + run.strings.Str(225));
+  run.view.SetActionText(run.view.FitPathToActionLabel(path, 150) + run.strings.Str(Msg::IsBeingVerified));
   GetFileHash(run.settings.hashToUse, path, hash, run.progress);
   return !run.state.CancelSynchronisation;
 }
@@ -41,7 +41,7 @@ Verification VerifyCopy(RunContext& run, const std::wstring& source, const std::
 }
 
 std::wstring DetailText(const RunContext& run, const FileSideFacts& facts) {
-  return PreviewStampAndSizeText(facts.date, facts.size, run.dateTimePattern, run.strings.Str(182));
+  return PreviewStampAndSizeText(facts.date, facts.size, run.dateTimePattern, run.strings.Str(Msg::KilobytesUnit));
 }
 
 }  // namespace
@@ -71,25 +71,30 @@ TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std:
                          FolderSide targetSide, bool targetExists, const std::wstring& previousStamp) {
   RunState& state = run.state;
   const LangStrings& str = run.strings;
-  run.view.SetActionText(run.view.FitPathToActionLabel(source, 150) + str.Str(31));
+  run.view.SetActionText(run.view.FitPathToActionLabel(source, 150) + str.Str(Msg::IsBeingCopied));
   run.progress.Pump();
 
   run.lastError.Reset();
-  const FileCopyRequest request{source,
-                                target,
-                                run.settings.deleteBit,
-                                run.settings.copyRights,
-                                run.settings.verification,
-                                run.settings.hashToUse,
-                                targetExists,
-                                run.settings.verification};
-  FileCopyContext copy{run.progress,    run.options, run.shadow, run.connector, run.strings,
-                       run.copyIo ? *run.copyIo : SystemCopyIo(), &run.copyBuffer};
+  const FileCopyRequest request{.Source = source,
+                                .Destination = target,
+                                .DeleteArchivBit = run.settings.deleteBit,
+                                .CopyRights = run.settings.copyRights,
+                                .CreateCRC = run.settings.verification,
+                                .HashToUse = run.settings.hashToUse,
+                                .DestinationExists = targetExists,
+                                .ReadBackCopy = run.settings.verification};
+  FileCopyContext copy{.progress = run.progress,
+                       .options = run.options,
+                       .shadow = run.shadow,
+                       .connector = run.connector,
+                       .strings = run.strings,
+                       .io = run.copyIo ? *run.copyIo : SystemCopyIo(),
+                       .buffer = &run.copyBuffer};
   FileCopyResult result;
   if (!SynchronizeFile(request, copy, result)) {
     run.lastError = result.LastError;
-    state.RecordWarning(str.Str(32) + source + str.Str(35) + target + str.Str(36) + L" (" + run.lastError.Format() +
-                        L")");
+    state.RecordWarning(str.Str(Msg::ErrorQuote) + source + str.Str(Msg::CouldNotBeCopiedTo) + target +
+                        str.Str(Msg::ClosingQuote) + L" (" + run.lastError.Format() + L")");
     return {TransferOutcome::Failed, ReReadFile(target)};
   }
   run.transferredBytes += static_cast<std::uint64_t>(result.TransferredData);
@@ -101,7 +106,8 @@ TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std:
   switch (VerifyCopy(run, source, target, targetSide)) {
     case Verification::Cancelled: return {TransferOutcome::Cancelled, copied};
     case Verification::Different:
-      state.RecordWarning(str.Str(32) + source + str.Str(33) + target + str.Str(34));
+      state.RecordWarning(str.Str(Msg::ErrorQuote) + source + str.Str(Msg::AndItsCopy) + target +
+                          str.Str(Msg::DifferInContent));
       return {TransferOutcome::VerificationFailed, copied};
     case Verification::Same: break;
   }

@@ -26,7 +26,7 @@ bool DeleteOneFile(const std::wstring& path, bool recycle) {
 
 FileAfter DeleteFileNow(RunContext& run, const std::wstring& path, FolderSide side, const std::wstring& stampText) {
   const LangStrings& str = run.strings;
-  run.view.SetActionText(run.view.FitPathToActionLabel(path, 150) + str.Str(37));
+  run.view.SetActionText(run.view.FitPathToActionLabel(path, 150) + str.Str(Msg::IsBeingDeleted));
   run.progress.Pump();
   if (DeleteOneFile(path, run.settings.recycle)) {
     InsertDeletionEntry(run.state.ErrorFiles, path, stampText);
@@ -34,14 +34,16 @@ FileAfter DeleteFileNow(RunContext& run, const std::wstring& path, FolderSide si
     return {SideAfterFile::RemovedOrLost, -1.0};
   }
   const FileAfter left = ReReadFile(path);
-  if (left.after == SideAfterFile::Exists) run.state.RecordWarning(str.Str(32) + path + str.Str(153));
+  if (left.after == SideAfterFile::Exists)
+    run.state.RecordWarning(str.Str(Msg::ErrorQuote) + path + str.Str(Msg::CouldNotBeDeleted));
   return left;
 }
 
 FileAfter DeleteFileItem(RunContext& run, const std::wstring& path, FolderSide side, const FileSideFacts& facts) {
   if (run.settings.preview) {
-    run.preview.AddFileToDelete(path, SideNumber(side),
-                                PreviewStampAndSizeText(facts.date, facts.size, run.dateTimePattern, run.strings.Str(182)));
+    run.preview.AddFileToDelete(
+        path, SideNumber(side),
+        PreviewStampAndSizeText(facts.date, facts.size, run.dateTimePattern, run.strings.Str(Msg::KilobytesUnit)));
     return AsFound(facts);
   }
   return DeleteFileNow(run, path, side, RunStampText(run, facts.date));

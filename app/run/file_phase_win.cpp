@@ -47,7 +47,7 @@ bool JobFoldersStillThere(RunContext& run, const FileTurn& turn) {
     const bool found = side == FolderSide::One ? turn.facts.one.found : turn.facts.two.found;
     const std::wstring& folder = JobFolder(run.settings, side);
     if (!found && !DirExists(folder)) {
-      run.state.RecordWarning(run.strings.Str(128) + folder + run.strings.Str(24));
+      run.state.RecordWarning(run.strings.Str(Msg::TheFolder) + folder + run.strings.Str(Msg::CouldNotBeFound));
       run.state.CancelSynchronisation = true;
       return false;
     }
@@ -69,8 +69,11 @@ FileDecision Decide(RunContext& run, const DecisionSettings& settings, const Fil
   const double now = settings.ageLimitDays > 0 ? run.clock.Now() : 0.0;
   FileDecision decision = DecideFile(turn.facts, settings, now, [&run, &turn] { return CompareContents(run, turn); });
   SettleQuestion(decision, turn.facts, settings.time, run.answers, [&run, &turn](ConflictKind kind) {
-    return run.view.AskConflict(
-        ConflictQuestion{kind, turn.path1, turn.path2, turn.facts.one.date, turn.facts.two.date});
+    return run.view.AskConflict(ConflictQuestion{.kind = kind,
+                                                 .path1 = turn.path1,
+                                                 .path2 = turn.path2,
+                                                 .date1 = turn.facts.one.date,
+                                                 .date2 = turn.facts.two.date});
   });
   return decision;
 }
@@ -122,7 +125,7 @@ void RunFilePhase(RunContext& run) {
   for (std::size_t i = 0; i < count; ++i) {
     run.progress.WaitWhilePaused();
     if (run.state.CancelSynchronisation) return;
-    run.view.SetActionText(run.strings.Str(26));
+    run.view.SetActionText(run.strings.Str(Msg::ComparingFiles));
     run.view.SetRemainingText(RemainingFilesText(run, static_cast<double>(count - i)));
     run.progress.Pump();
     const auto& item = run.fileList.At(i);

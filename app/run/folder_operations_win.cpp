@@ -44,7 +44,8 @@ void RemoveFolderNow(RunContext& run, const std::wstring& folder, FolderSide sid
     return;
   }
   const LangStrings& str = run.strings;
-  run.state.RecordWarning(str.Str(32) + folder + str.Str(153) + L" (" + run.lastError.Format() + L")");
+  run.state.RecordWarning(str.Str(Msg::ErrorQuote) + folder + str.Str(Msg::CouldNotBeDeleted) + L" (" +
+                          run.lastError.Format() + L")");
 }
 
 void RemoveFolderItem(RunContext& run, const std::wstring& folder, FolderSide side, TSyncDirEntry& entry) {

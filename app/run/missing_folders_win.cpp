@@ -9,10 +9,6 @@ namespace mv {
 
 namespace {
 
-constexpr int kSourceMissingText = 23;
-constexpr int kFolderNotFoundEndText = 24;
-constexpr int kFolderText = 128;
-constexpr int kFolderNotCreatedEndText = 129;
 constexpr std::uint32_t kWaitRoundMs = 100;
 constexpr int kRoundsAfterHelper = 51;
 constexpr int kRoundsAfterTask = 81;
@@ -58,7 +54,7 @@ Waited NudgeFolder(ActiveRun& run, const std::wstring& folder) {
 bool CreateTargetFolder(ActiveRun& run, const std::wstring& folder, const std::wstring& otherFolder) {
   TSyncError err;
   if (!CreateFolderWithParents(folder, err)) {
-    run.RecordAndCancel(run.Strings().Str(kFolderText) + folder + run.Strings().Str(kFolderNotCreatedEndText));
+    run.RecordAndCancel(run.Strings().Str(Msg::TheFolder) + folder + run.Strings().Str(Msg::CouldNotBeCreated));
     return false;
   }
   if (run.settings.folderAttributes) {
@@ -76,7 +72,7 @@ bool EnsureFolder(ActiveRun& run, const std::wstring& folder, bool isSource, con
     case Waited::StillMissing: break;
   }
   if (isSource) {
-    run.RecordAndCancel(run.Strings().Str(kSourceMissingText) + folder + run.Strings().Str(kFolderNotFoundEndText));
+    run.RecordAndCancel(run.Strings().Str(Msg::TheSourceFolder) + folder + run.Strings().Str(Msg::CouldNotBeFound));
     return false;
   }
   return CreateTargetFolder(run, folder, otherFolder);

@@ -20,7 +20,7 @@ void ShowItemProgress(RunContext& run, std::size_t position, std::size_t maximum
 }
 
 std::wstring RemainingFilesText(RunContext& run, double count) {
-  return run.countFormat.Grouped(count, 0) + L" " + run.strings.Str(271);
+  return run.countFormat.Grouped(count, 0) + L" " + run.strings.Str(Msg::FilesRemaining);
 }
 
 }  // namespace mv

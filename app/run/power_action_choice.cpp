@@ -7,17 +7,11 @@ PowerAction PowerActionAfterClick(PowerAction selected, PowerAction clicked) {
 }
 
 std::wstring PowerPanelHint(const std::wstring& caption, PowerAction action, const LangStrings& strings) {
-  int text = 0;
+  Msg text = Msg::RestartWindows;
   switch (action) {
-    case PowerAction::Restart:
-      text = 138;
-      break;
-    case PowerAction::ShutDown:
-      text = 139;
-      break;
-    case PowerAction::Standby:
-      text = 140;
-      break;
+    case PowerAction::Restart: text = Msg::RestartWindows; break;
+    case PowerAction::ShutDown: text = Msg::ShutDownWindows; break;
+    case PowerAction::Standby: text = Msg::StandbyWindows; break;
     case PowerAction::None:
       return L"";
   }

@@ -41,7 +41,7 @@ void RecordCopiedTarget(RunContext& run, const std::wstring& target, const Trans
 void ExecuteCopyEntry(RunContext& run, const PreviewEntry& entry) {
   const FolderSide side = SideOfNumber(entry.tag);
   if (IsFolderEntryText(entry.text)) {
-    run.view.SetActionText(run.strings.Str(25));
+    run.view.SetActionText(run.strings.Str(Msg::SyncingFolders));
     CreateFolderNow(run, entry.source, entry.text, side, ScanEntryOf(run, entry.text, side));
     return;
   }
@@ -56,7 +56,7 @@ void ExecuteCopyEntry(RunContext& run, const PreviewEntry& entry) {
 void ExecuteDeleteEntry(RunContext& run, const PreviewEntry& entry) {
   const FolderSide side = SideOfNumber(entry.tag);
   if (IsFolderEntryText(entry.text)) {
-    run.view.SetActionText(run.strings.Str(38));
+    run.view.SetActionText(run.strings.Str(Msg::RemovingSurplusFolders));
     if (DirExists(entry.text)) RemoveFolderNow(run, entry.text, side, ScanEntryOf(run, entry.text, side));
     return;
   }
@@ -102,7 +102,7 @@ void ExecutePreview(RunContext& run) {
   ResetCountersForExecution(run);
   run.view.SetTrayIcons(TrayIconSet::Normal);
   ShowTotalProgress(run, 0, run.preview.RowCount());
-  run.view.SetActionText(run.strings.Str(25));
+  run.view.SetActionText(run.strings.Str(Msg::SyncingFolders));
   run.view.SetRemainingText(RemainingFilesText(run, run.preview.CheckedCount()));
   run.view.ShowProgressInsteadOfPreview();
   run.view.SetPauseEnabled(true);

@@ -23,26 +23,54 @@ void PreviewLists::Clear() {
 
 void PreviewLists::AddFolderToCreate(const std::wstring& target, const std::wstring& source, int tag) {
   lists_[static_cast<int>(PreviewList::New)].push_back(
-      PreviewEntry{PreviewEntryKind::FolderToCreate, target, source, tag, true, false, {}, {}});
+      PreviewEntry{.kind = PreviewEntryKind::FolderToCreate,
+                   .text = target,
+                   .source = source,
+                   .tag = tag,
+                   .checked = true,
+                   .hasDetail = false,
+                   .detailText = {},
+                   .detailSource = {}});
 }
 
 void PreviewLists::AddFileToCopy(const std::wstring& target, const std::wstring& source, int tag, bool targetExists,
                                  const std::wstring& targetDetail, const std::wstring& sourceDetail) {
   const PreviewList list = targetExists ? PreviewList::Edit : PreviewList::New;
   lists_[static_cast<int>(list)].push_back(
-      PreviewEntry{PreviewEntryKind::FileToCopy, target, source, tag, true, true, targetDetail, sourceDetail});
+      PreviewEntry{.kind = PreviewEntryKind::FileToCopy,
+                   .text = target,
+                   .source = source,
+                   .tag = tag,
+                   .checked = true,
+                   .hasDetail = true,
+                   .detailText = targetDetail,
+                   .detailSource = sourceDetail});
   checkedCount_ += 1;
 }
 
 void PreviewLists::AddFileToDelete(const std::wstring& path, int tag, const std::wstring& detail) {
   lists_[static_cast<int>(PreviewList::Delete)].push_back(
-      PreviewEntry{PreviewEntryKind::FileToDelete, path, {}, tag, true, true, detail, {}});
+      PreviewEntry{.kind = PreviewEntryKind::FileToDelete,
+                   .text = path,
+                   .source = {},
+                   .tag = tag,
+                   .checked = true,
+                   .hasDetail = true,
+                   .detailText = detail,
+                   .detailSource = {}});
   checkedCount_ += 1;
 }
 
 void PreviewLists::AddFolderToRemove(const std::wstring& path, int tag) {
   lists_[static_cast<int>(PreviewList::Delete)].push_back(
-      PreviewEntry{PreviewEntryKind::FolderToRemove, path, {}, tag, true, false, {}, {}});
+      PreviewEntry{.kind = PreviewEntryKind::FolderToRemove,
+                   .text = path,
+                   .source = {},
+                   .tag = tag,
+                   .checked = true,
+                   .hasDetail = false,
+                   .detailText = {},
+                   .detailSource = {}});
 }
 
 const std::vector<PreviewEntry>& PreviewLists::Entries(PreviewList list) const {

@@ -33,7 +33,7 @@ RgbColor PreviewEntryTextColor(PreviewList list) {
 }
 
 std::wstring PreviewTabCaption(PreviewList list, int count, const LangStrings& strings) {
-  return strings.Str(146 + static_cast<int>(list)) + L" (" + std::to_wstring(count) + L")";
+  return strings.Str(MsgAfter(Msg::Create, static_cast<int>(list))) + L" (" + std::to_wstring(count) + L")";
 }
 
 PreviewList PreviewTabToShow(const PreviewLists& lists) {

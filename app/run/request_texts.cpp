@@ -7,7 +7,7 @@ namespace mv {
 namespace {
 
 std::wstring ModifiedHint(double date, const LangStrings& strings, const std::wstring& pattern) {
-  return strings.Str(124) + L" " + FormatDateTime(pattern, date);
+  return strings.Str(Msg::LastModified) + L" " + FormatDateTime(pattern, date);
 }
 
 bool AboutOneSidedFile(ConflictKind kind) {
@@ -22,19 +22,20 @@ RequestTexts RequestTextsFor(const ConflictQuestion& question, const LangStrings
   if (AboutOneSidedFile(question.kind)) {
     const bool inOne = question.date1 != -1.0;
     const std::wstring& path = inOne ? question.path1 : question.path2;
-    texts.radioCaptions = {strings.Str(119), strings.Str(123), strings.Str(122)};
+    texts.radioCaptions = {strings.Str(Msg::CopyFile1), strings.Str(Msg::DeleteFile1), strings.Str(Msg::SkipDoNothing)};
     texts.upperText = path;
     texts.upperHint = ModifiedHint(inOne ? question.date1 : question.date2, strings, dateTimePattern);
-    texts.lowerText = strings.Str(125);
+    texts.lowerText = strings.Str(Msg::FileDoesNotExist);
     texts.lowerHint = L"-";
     texts.lowerIsPath = false;
     texts.caption1Hint = path;
     return texts;
   }
   if (question.kind == ConflictKind::SameTimeOtherContent) {
-    texts.radioCaptions = {strings.Str(119), strings.Str(120), strings.Str(122)};
+    texts.radioCaptions = {strings.Str(Msg::CopyFile1), strings.Str(Msg::CopyFile2), strings.Str(Msg::SkipDoNothing)};
   } else {
-    texts.radioCaptions = {strings.Str(119), strings.Str(120), strings.Str(121), strings.Str(122)};
+    texts.radioCaptions = {strings.Str(Msg::CopyFile1), strings.Str(Msg::CopyFile2), strings.Str(Msg::KeepNewerFile),
+                           strings.Str(Msg::SkipDoNothing)};
   }
   texts.upperText = question.path1;
   texts.upperHint = ModifiedHint(question.date1, strings, dateTimePattern);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/fs/path_system_win.h"
+#include "app/jobs/job_definition.h"
 #include "app/jobs/job_values.h"
 #include "common/handles_win.h"
 
@@ -17,16 +18,16 @@ bool IsFileInUse(const std::wstring& path) {
 
 namespace {
 
-bool ConditionHolds(std::int32_t type, const std::wstring& path) {
+bool ConditionHolds(RunCondition type, const std::wstring& path) {
   switch (type) {
-    case 0: return PathExists(path);
-    case 1: return !PathExists(path);
-    case 2: return DirExists(path);
-    case 3: return !DirExists(path);
-    case 4: return IsFileInUse(path);
-    case 5: return !IsFileInUse(path);
-    default: return true;
+    case RunCondition::PathExists: return PathExists(path);
+    case RunCondition::PathMissing: return !PathExists(path);
+    case RunCondition::IsFolder: return DirExists(path);
+    case RunCondition::IsNoFolder: return !DirExists(path);
+    case RunCondition::InUse: return IsFileInUse(path);
+    case RunCondition::NotInUse: return !IsFileInUse(path);
   }
+  return true;
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ ConditionOutcome CheckRunCondition(const RegValues& job) {
   const auto type = job.Int(jv::ConditionType);
   const auto path = job.Text(jv::ConditionPath);
   if (!job.BoolOr(jv::Condition, false) || !type || !path) return ConditionOutcome::Holds;
-  if (ConditionHolds(*type, *path)) return ConditionOutcome::Holds;
+  if (ConditionHolds(CodeFromStored<RunCondition>(*type), *path)) return ConditionOutcome::Holds;
   const auto fails = job.Bool(jv::ConditionFails);
   return fails && !*fails ? ConditionOutcome::EndsQuietly : ConditionOutcome::EndsCancelled;
 }

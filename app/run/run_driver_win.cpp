@@ -15,12 +15,6 @@ namespace mv {
 
 namespace {
 
-constexpr int kPreparingText = 22;
-constexpr int kFolderText = 128;
-constexpr int kFolderNotFoundEndText = 24;
-constexpr int kSyncingFoldersText = 25;
-constexpr int kRemovingSurplusText = 38;
-constexpr int kConditionNotMetText = 244;
 constexpr std::uint32_t kWaitRoundMs = 100;
 
 // False (the run is to end) when the condition fails.
@@ -30,13 +24,13 @@ bool ConditionAllowsRun(ActiveRun& run) {
     case ConditionOutcome::EndsQuietly: return false;
     case ConditionOutcome::EndsCancelled: break;
   }
-  run.RecordAndCancel(run.Strings().Str(kConditionNotMetText));
+  run.RecordAndCancel(run.Strings().Str(Msg::RunConditionNotMet));
   return false;
 }
 
 void RunBeforeActions(ActiveRun& run) {
   if (run.ActionsWanted()) run.deps.hooks.RunBeforeActions(run.job, run.State());
-  run.deps.view.SetActionText(run.Strings().Str(kPreparingText));
+  run.deps.view.SetActionText(run.Strings().Str(Msg::Preparing));
 }
 
 // A shadow copy that an earlier run left open is closed before this run
@@ -52,7 +46,7 @@ void CloseLeftOverShadowCopy(ActiveRun& run) {
 bool BothFoldersThere(ActiveRun& run) {
   for (const std::wstring* folder : {&run.settings.folder1, &run.settings.folder2}) {
     if (!DirExists(*folder)) {
-      run.RecordAndCancel(run.Strings().Str(kFolderText) + *folder + run.Strings().Str(kFolderNotFoundEndText));
+      run.RecordAndCancel(run.Strings().Str(Msg::TheFolder) + *folder + run.Strings().Str(Msg::CouldNotBeFound));
       return false;
     }
   }
@@ -83,7 +77,7 @@ void SynchroniseFolders(ActiveRun& run) {
   RunContext& context = run.context;
   CloseLeftOverShadowCopy(run);
   if (!BothFoldersThere(run)) return;
-  run.deps.view.SetActionText(run.Strings().Str(kSyncingFoldersText));
+  run.deps.view.SetActionText(run.Strings().Str(Msg::SyncingFolders));
   RunFolderPhase(context);
   run.deps.view.SetPauseEnabled(true);
   RunFilePhase(context);
@@ -91,7 +85,7 @@ void SynchroniseFolders(ActiveRun& run) {
   if (run.Cancelled()) return;
   if (run.settings.delOthers) {
     if (!BothFoldersThere(run)) return;
-    run.deps.view.SetActionText(run.Strings().Str(kRemovingSurplusText));
+    run.deps.view.SetActionText(run.Strings().Str(Msg::RemovingSurplusFolders));
     RunFolderDeletionPhase(context);
     if (run.Cancelled()) return;
   }

@@ -11,8 +11,6 @@ namespace mv {
 
 namespace {
 
-constexpr int kCancelledText = 39;
-constexpr int kDateTimePatternText = 47;
 constexpr double kMinutesPerDay = 1440.0;
 constexpr std::uint32_t kWatcherStartPauseMs = 5000;
 constexpr wchar_t kReportViewerFileName[] = L"report.exe";
@@ -61,7 +59,7 @@ void WriteReport(ActiveRun& run, const RunReportFacts& facts) {
             return run.deps.programs.Start(run.deps.programDir + kReportViewerFileName, L"", ProgramWindow::Normal,
                                            ProgramWait::NoWait, [&run] { run.progress.PumpNow(); }) != -1;
           },
-      .showWarning = [&run](int messageNumber) { run.deps.view.ShowWarning(run.Strings().Str(messageNumber)); },
+      .showWarning = [&run](Msg message) { run.deps.view.ShowWarning(run.Strings().Str(message)); },
       .storeLastReport =
           [&run](const std::wstring& path) {
             if (run.JobStillThere()) run.jobKey.SetText(jv::LastReport, path);
@@ -79,7 +77,7 @@ RunResult ResultOf(const RunState& state) {
 // Failures of these writes are ignored.
 void WriteOutcome(ActiveRun& run) {
   run.jobKey.SetDate(jv::NextSync, run.deps.hooks.NextStartDate(run.job));
-  run.jobKey.SetText(jv::Execution, FormatDateTime(run.Strings().Str(kDateTimePatternText), run.startTime));
+  run.jobKey.SetText(jv::Execution, FormatDateTime(run.Strings().Str(Msg::DateTimePattern), run.startTime));
   run.jobKey.SetInt(jv::Result, static_cast<std::int32_t>(ResultOf(run.State())));
 }
 
@@ -128,7 +126,7 @@ void EndRun(ActiveRun& run) {
   ReleaseShadowCopy(run);
   const std::uint64_t endTickMs = run.deps.clock.TickMs();
   run.preview.Clear();
-  if (state.CancelSynchronisation) state.RecordWarning(run.Strings().Str(kCancelledText));
+  if (state.CancelSynchronisation) state.RecordWarning(run.Strings().Str(Msg::SyncWasCancelled));
   const RunReportFacts facts = FactsOf(run, endTickMs, run.deps.clock.Now());
   WriteReport(run, facts);
   if (run.JobStillThere()) WriteOutcome(run);

@@ -13,16 +13,16 @@ namespace {
 void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, double& count) {
   RunContext& context = run.context;
   RunState& state = run.State();
-  const ScanRequest request{mode,
-                            folder.size() + 1,
-                            context.filters,
-                            run.settings.subDirs ? SubFolders::Include : SubFolders::Skip,
-                            run.deps.options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
-                            context.fileList,
-                            context.dirList,
-                            count,
-                            &state.ErrorFiles,
-                            &state.MailReport};
+  const ScanRequest request{.SyncFolderNumber = mode,
+                            .StartPos = folder.size() + 1,
+                            .filters = context.filters,
+                            .SubDirs = run.settings.subDirs ? SubFolders::Include : SubFolders::Skip,
+                            .links = run.deps.options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
+                            .fileList = context.fileList,
+                            .dirList = context.dirList,
+                            .SyncFilesCount = count,
+                            .ErrorFiles = &state.ErrorFiles,
+                            .MailReport = &state.MailReport};
   try {
     GetSyncFiles(folder, request, run.deps.scanFileSystem, run.progress, run.Strings());
   } catch (const ScanNetworkFailure& failure) {

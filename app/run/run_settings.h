@@ -18,7 +18,7 @@ namespace mv {
 struct RunSettings {
   std::wstring folder1;  // "Dir1" with a trailing backslash
   std::wstring folder2;  // "Dir2" with a trailing backslash
-  std::int32_t reportDisplay = 0;  // "ShowReport", else the program option
+  ReportDisplay reportDisplay = ReportDisplay::Always;  // "ShowReport", else the program option
   int ageLimitDays = 0;            // "FilterValue" when "FilterOld", else 0
   bool subDirs = true;             // "SubDirs"
   bool dirDown = false;            // "DirDown": copies Folder 1 -> Folder 2

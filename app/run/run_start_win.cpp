@@ -8,11 +8,6 @@ namespace mv {
 
 namespace {
 
-constexpr int kPreparingText = 22;
-constexpr int kJobSettingsDamagedText = 61;
-constexpr int kFolder1NotSetText = 151;
-constexpr int kFolder2NotSetText = 152;
-
 void ResetRunState(ActiveRun& run) {
   RunState& state = run.State();
   state.IsSynchronisation = true;
@@ -53,7 +48,7 @@ void StartRun(ActiveRun& run) {
   view.SetTransferRateText(L"");
   run.answers.ForgetRunAnswers();
   run.preview.Clear();
-  view.SetActionText(run.Strings().Str(kPreparingText));
+  view.SetActionText(run.Strings().Str(Msg::Preparing));
   CountBatchDown(run.State());
   run.log.WriteEntry(LogStartEntry(run.job.Text(), run.startTime, run.context.dateTimePattern, run.Strings()));
 }
@@ -62,11 +57,11 @@ bool ReadJob(ActiveRun& run, PreviewType previewType) {
   const RunSettingsReading reading = ReadRunSettings(run.jobKey, run.deps.options, previewType);
   run.settings = reading.settings;
   if (run.settings.folder1.empty() || run.settings.folder2.empty()) {
-    run.RecordAndCancel(run.Strings().Str(run.settings.folder1.empty() ? kFolder1NotSetText : kFolder2NotSetText));
+    run.RecordAndCancel(run.Strings().Str(run.settings.folder1.empty() ? Msg::Folder1NotSet : Msg::Folder2NotSet));
     return false;
   }
   if (!reading.Complete()) {
-    run.RecordAndCancel(run.Strings().Str(kJobSettingsDamagedText) + L" (" + reading.missingValue + L")");
+    run.RecordAndCancel(run.Strings().Str(Msg::JobSettingsDamaged) + L" (" + reading.missingValue + L")");
     return false;
   }
   return true;
@@ -75,7 +70,8 @@ bool ReadJob(ActiveRun& run, PreviewType previewType) {
 bool SetTheStage(ActiveRun& run) {
   const RunSettings& s = run.settings;
   run.jobKey.SetInt(jv::IntervallRest, 0);
-  run.deps.view.ShowProgressPanel(ProgressPanelSetup{run.job.Text(), s.folder1, s.folder2, s.dirDown, s.dirUp});
+  run.deps.view.ShowProgressPanel(ProgressPanelSetup{
+      .jobName = run.job.Text(), .folder1 = s.folder1, .folder2 = s.folder2, .dirDown = s.dirDown, .dirUp = s.dirUp});
   run.deps.hooks.StopFolderWatchers(run.job);
   run.jobKey.SetBool(jv::DwCheckFired, false);
   run.deps.hooks.KeepSystemRunning();

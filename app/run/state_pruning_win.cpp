@@ -7,7 +7,7 @@ namespace mv {
 
 void PruneTwoWayState(RunContext& run) {
   if (!run.twoWay) return;
-  run.view.SetActionText(run.strings.Str(227));
+  run.view.SetActionText(run.strings.Str(Msg::UpdatingSyncState));
   run.twoWay->Prune([](const std::wstring& path) { return PathExists(path); },
                     [&run](std::size_t done, std::size_t total) {
                       run.progress.WaitWhilePaused();

@@ -8,7 +8,7 @@ ShellLinkContents DesktopLinkForJob(const std::wstring& programFile, const std::
   return {.target = programFile,
           .arguments = L"/start " + jobName,
           .linkFile = desktopFolder + L"\\" + jobName + L".lnk",
-          .description = jobName + strings.Str(91),
+          .description = jobName + strings.Str(Msg::MirrovanticaJobSuffix),
           .workingFolder = programFolder,
           .iconFile = programFile};
 }

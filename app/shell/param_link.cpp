@@ -19,7 +19,7 @@ void StartNamedJob(const std::wstring& name, const ParamLinkServices& s) {
   switch (answer.choice) {
     case StartChoice::RunNow:
       BeginBatch(s.runState, 0);
-      s.host.SetJobStatus(name, s.strings.Str(65));
+      s.host.SetJobStatus(name, s.strings.Str(Msg::Running));
       s.host.ExecuteSynchronisation(*job);
       s.host.ShowNextStart(name);
       break;
@@ -28,7 +28,7 @@ void StartNamedJob(const std::wstring& name, const ParamLinkServices& s) {
       break;
     case StartChoice::Later:
       values.SetDate(jv::NextSync, s.clock.Now() + answer.laterMinutes / kMinutesPerDay);
-      s.host.SetJobStatus(name, std::to_wstring(answer.laterMinutes) + s.strings.Str(18));
+      s.host.SetJobStatus(name, std::to_wstring(answer.laterMinutes) + s.strings.Str(Msg::MinutesUnit));
       break;
   }
 }

@@ -3,7 +3,8 @@
 namespace mv {
 
 std::wstring QuitQuestionText(const LangStrings& strings) {
-  return strings.Str(1) + L"\r\r" + strings.Str(2) + L"\r" + strings.Str(3);
+  return strings.Str(Msg::SyncInProgress) + L"\r\r" + strings.Str(Msg::QuitCancelsSync) + L"\r" +
+         strings.Str(Msg::QuitAnyway);
 }
 
 std::optional<std::intptr_t> PowerQueryAnswer(std::uintptr_t event, RunActivity activity) {

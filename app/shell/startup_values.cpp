@@ -3,13 +3,14 @@
 namespace mv {
 
 std::optional<ProcessPriority> ProcessPriorityFor(std::uint32_t stored) {
-  switch (stored) {
-    case 0: return ProcessPriority::Realtime;
-    case 1: return ProcessPriority::High;
-    case 2: return ProcessPriority::Normal;
-    case 3: return ProcessPriority::Idle;
-    default: return std::nullopt;
+  const auto priority = CodeFromStored<ProcessPriority>(static_cast<std::int32_t>(stored));
+  switch (priority) {
+    case ProcessPriority::Realtime:
+    case ProcessPriority::High:
+    case ProcessPriority::Normal:
+    case ProcessPriority::Idle: return priority;
   }
+  return std::nullopt;
 }
 
 std::vector<std::wstring> LocalDrivesFromMask(std::uint32_t mask) {

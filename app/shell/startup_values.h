@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/program_options.h"
+
 namespace mv {
 
 // The named mutex held by the running program for the user's logon.
@@ -19,7 +21,6 @@ inline constexpr wchar_t kHandleValue[] = L"Handle";
 inline constexpr wchar_t kHandleMsgValue[] = L"HandleMsg";
 inline constexpr wchar_t kPriorityValue[] = L"Priority";
 
-enum class ProcessPriority { Realtime, High, Normal, Idle };
 // The stored "Priority": 0 realtime, 1 high, 2 normal, 3 idle; nothing for
 // any other value, which leaves the process as it is.
 std::optional<ProcessPriority> ProcessPriorityFor(std::uint32_t stored);

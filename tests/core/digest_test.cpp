@@ -68,7 +68,7 @@ TEST(DigestKindTest, VerificationMethodGivesKind) {
   const std::pair<std::int32_t, std::uint32_t> cases[] = {
       {0, kHashCrc32}, {1, kHashSha512}, {2, kHashSha1}, {3, kHashSha256}, {4, kHashCrc32}, {-1, kHashCrc32}};
   for (const auto& [method, kind] : cases) {
-    EXPECT_EQ(HashKindForVerificationMethod(method), kind) << method;
+    EXPECT_EQ(HashKindForVerificationMethod(CodeFromStored<VerificationMethod>(method)), kind) << method;
   }
 }
 

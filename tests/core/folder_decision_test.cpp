@@ -39,7 +39,11 @@ class FixedProbe final : public FolderProbe {
 };
 
 FolderRules Rules(SyncDirection direction, bool deleteOthers, bool archive = false, bool hidden = false) {
-  return FolderRules{direction, archive, hidden, deleteOthers, kStateDate};
+  return FolderRules{.direction = direction,
+                     .archiveBitFilter = archive,
+                     .ignoreHidden = hidden,
+                     .deleteOthers = deleteOthers,
+                     .stateDate = kStateDate};
 }
 
 TEST(FolderDecision, FolderPassTable) {

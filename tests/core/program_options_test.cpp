@@ -21,11 +21,11 @@ TEST_F(ProgramOptions, AFreshInstallationGetsTheDocumentedDefaults) {
   const TProgramOptions o = LoadProgOptions(reg_, clock_, kAppData);
   EXPECT_TRUE(o.Autostart);
   EXPECT_FALSE(o.StartMinimized);
-  EXPECT_EQ(o.Priority, 2);
+  EXPECT_EQ(o.Priority, ProcessPriority::Normal);
   EXPECT_TRUE(o.AnimatedIcon);
   EXPECT_TRUE(o.Logfile);
   EXPECT_TRUE(o.Verification);
-  EXPECT_EQ(o.VerificationMethod, 0);
+  EXPECT_EQ(o.VerificationMethod, VerificationMethod::Crc32);
   EXPECT_EQ(o.Buffersize, 1024);
   EXPECT_EQ(o.TimeDifference, 2000);
   EXPECT_TRUE(o.IgnoreSummerWinter);
@@ -40,7 +40,7 @@ TEST_F(ProgramOptions, AFreshInstallationGetsTheDocumentedDefaults) {
   EXPECT_FALSE(o.HideHeader);
   EXPECT_FALSE(o.PreventErrors);
   EXPECT_FALSE(o.DetailedReport);
-  EXPECT_EQ(o.ShowReport, 0);
+  EXPECT_EQ(o.ShowReport, ReportDisplay::Always);
   EXPECT_TRUE(reg_.KeyExists(kProgramKey));
 }
 
@@ -49,14 +49,14 @@ TEST_F(ProgramOptions, SavedOptionsLoadBackAndShowReportIsNeverWritten) {
   o.StartMinimized = o.PreventErrors = o.DetailedReport = o.SaveReports = o.VSSEnabled = o.HideHeader = true;
   o.Autostart = o.AnimatedIcon = o.Verification = o.Logfile = o.SaveUpdates = o.FollowLinks = false;
   o.IgnoreSummerWinter = false;
-  o.Priority = 3;
+  o.Priority = ProcessPriority::Idle;
   o.Buffersize = 65536;
   o.TimeDifference = 0;
-  o.VerificationMethod = 1;
+  o.VerificationMethod = VerificationMethod::Sha512;
   o.ReportsCount = 5000;
   o.ReportsDir = L"D:\\Reports";
   o.UpdatesDir = L"D:\\Setups";
-  o.ShowReport = 3;
+  o.ShowReport = ReportDisplay::Never;
   ASSERT_TRUE(SaveProgOptions(reg_, o));
 
   EXPECT_FALSE(Stored().Exists(L"ShowReport"));
@@ -66,7 +66,7 @@ TEST_F(ProgramOptions, SavedOptionsLoadBackAndShowReportIsNeverWritten) {
 
   TProgramOptions expected = o;
   expected.UpdatesDir = L"D:\\Setups\\";
-  expected.ShowReport = 0;
+  expected.ShowReport = ReportDisplay::Always;
   EXPECT_EQ(LoadProgOptions(reg_, clock_, kAppData), expected);
 }
 

@@ -6,9 +6,9 @@ namespace mv::test {
 namespace {
 
 TEST(ReportDisplay, TheJobSettingWinsOverTheProgramOption) {
-  EXPECT_EQ(ReportDisplaySetting(3u, 0), 3);
-  EXPECT_EQ(ReportDisplaySetting(0u, 3), 0);
-  EXPECT_EQ(ReportDisplaySetting(std::nullopt, 2), 2);
+  EXPECT_EQ(ReportDisplaySetting(3u, ReportDisplay::Always), ReportDisplay::Never);
+  EXPECT_EQ(ReportDisplaySetting(0u, ReportDisplay::Never), ReportDisplay::Always);
+  EXPECT_EQ(ReportDisplaySetting(std::nullopt, ReportDisplay::OnCancel), ReportDisplay::OnCancel);
 }
 
 TEST(ReportDisplay, ViewerOpensByTheSettingAndTheOutcome) {
@@ -27,7 +27,7 @@ TEST(ReportDisplay, ViewerOpensByTheSettingAndTheOutcome) {
       {4, true, true, false},   {-1, true, true, false},  // unknown settings never show it
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ShouldShowReport(c.setting, c.warningsEx, c.cancelled), c.shown)
+    EXPECT_EQ(ShouldShowReport(CodeFromStored<ReportDisplay>(c.setting), c.warningsEx, c.cancelled), c.shown)
         << "setting " << c.setting << " warnings " << c.warningsEx << " cancelled " << c.cancelled;
   }
 }

@@ -17,8 +17,8 @@ class RunSettingsTest : public ::testing::Test {
  protected:
   RunSettingsTest() {
     options_.Verification = true;
-    options_.VerificationMethod = 3;
-    options_.ShowReport = 2;
+    options_.VerificationMethod = VerificationMethod::Sha256;
+    options_.ShowReport = ReportDisplay::OnCancel;
     options_.TimeDifference = 4000;
     options_.IgnoreSummerWinter = false;
     job_.SetText(jv::Dir1, L"C:\\Quelle");
@@ -44,7 +44,7 @@ TEST_F(RunSettingsTest, AJobWithOnlyItsRequiredValuesTakesTheDefaultsOfARun) {
   const RunSettings& s = reading.settings;
   EXPECT_EQ(s.folder1, L"C:\\Quelle\\");
   EXPECT_EQ(s.folder2, L"D:\\Ziel\\");
-  EXPECT_EQ(s.reportDisplay, 2);
+  EXPECT_EQ(s.reportDisplay, ReportDisplay::OnCancel);
   EXPECT_EQ(s.ageLimitDays, 0);
   EXPECT_TRUE(s.critAllDate);
   EXPECT_FALSE(s.critAllDateAndSize);
@@ -79,7 +79,7 @@ TEST_F(RunSettingsTest, StoredValuesWinOverTheDefaults) {
   job_.SetBool(jv::CopyRights, true);
   job_.SetBool(jv::HighspeedSync, false);
   const RunSettings s = Read().settings;
-  EXPECT_EQ(s.reportDisplay, 0);
+  EXPECT_EQ(s.reportDisplay, ReportDisplay::Always);
   EXPECT_EQ(s.ageLimitDays, 30);
   EXPECT_TRUE(s.newerOnly);
   EXPECT_FALSE(s.recycle);

@@ -22,8 +22,16 @@ class Scan : public ::testing::Test {
   // Scans `folder` as a job folder of its own.
   void Run(const std::wstring& folder, ScanMode mode, SubFolders subDirs = SubFolders::Include,
            LinkHandling links = LinkHandling::Follow) {
-    ScanRequest request{mode,  folder.size() + 1, filters_, subDirs, links, files_, dirs_, count_,
-                        &state_.ErrorFiles, &state_.MailReport};
+    ScanRequest request{.SyncFolderNumber = mode,
+                        .StartPos = folder.size() + 1,
+                        .filters = filters_,
+                        .SubDirs = subDirs,
+                        .links = links,
+                        .fileList = files_,
+                        .dirList = dirs_,
+                        .SyncFilesCount = count_,
+                        .ErrorFiles = &state_.ErrorFiles,
+                        .MailReport = &state_.MailReport};
     GetSyncFiles(folder, request, fs_, pump_, strings_);
   }
 

@@ -42,9 +42,9 @@ JobDefinition EveryValueSet() {
   j.highspeedSync = true;
   j.preview = true;
   j.executeActions = true;
-  j.showReport = 3;
+  j.showReport = ReportDisplay::Never;
   j.condition = true;
-  j.conditionType = 5;
+  j.conditionType = RunCondition::NotInUse;
   j.conditionPath = L"D:\\lock.txt";
   j.conditionFails = false;
   j.timeEnabled = true;
@@ -53,7 +53,7 @@ JobDefinition EveryValueSet() {
   j.intervall = 600;
   j.idleEnabled = true;
   j.weekdays = {true, false, true, false, true, false, false};
-  j.dayRestriction = 1;
+  j.dayRestriction = DayRestriction::MonthDays;
   j.monthDays[0] = j.monthDays[14] = j.monthDays[31] = true;
   j.betweenEnabled = true;
   j.startTime = L"22:00";
@@ -89,7 +89,7 @@ class JobStore : public RegistryTest {
     return SaveJob(Reg(), hooks_, job, editing, stamp_);
   }
   JobDefinition Load(const JobName& name) {
-    JobLoad load = LoadJob(Reg(), name, 0);
+    JobLoad load = LoadJob(Reg(), name, ReportDisplay::Always);
     EXPECT_TRUE(load.missingRequired.empty());
     return load.job.value_or(JobDefinition{});
   }
@@ -304,7 +304,7 @@ TEST_P(JobStore, AMissingRequiredValueIsReported) {
   for (const wchar_t* value : required) {
     ASSERT_EQ(Save(job), JobSaveResult::Saved);
     ASSERT_TRUE(Values(name).Delete(value));
-    const JobLoad load = LoadJob(Reg(), name, 0);
+    const JobLoad load = LoadJob(Reg(), name, ReportDisplay::Always);
     EXPECT_FALSE(load.job.has_value()) << value;
     EXPECT_EQ(load.missingRequired, std::vector<std::wstring>{value});
     ASSERT_TRUE(DeleteJob(Reg(), hooks_, name));
@@ -320,11 +320,11 @@ TEST_P(JobStore, AbsentOptionalValuesTakeTheirDefaults) {
   ASSERT_TRUE(v.SetInt(jv::FilterValue, 14) && v.SetInt(jv::Intervall, 10));
   for (const wchar_t* day : jv::kWeekdays) ASSERT_TRUE(v.SetBool(day, true));
 
-  const JobDefinition job = LoadJob(Reg(), name, 2).job.value();
+  const JobDefinition job = LoadJob(Reg(), name, ReportDisplay::OnCancel).job.value();
   EXPECT_EQ(job.priority, 1);
   EXPECT_TRUE(job.critAllDate);
   EXPECT_FALSE(job.highspeedSync) << "two-way jobs compare attributes during the run";
-  EXPECT_EQ(job.showReport, 2) << "the program option stands in";
+  EXPECT_EQ(job.showReport, ReportDisplay::OnCancel) << "the program option stands in";
   EXPECT_EQ(job.conditionPath, L"C:\\");
   EXPECT_TRUE(job.conditionFails);
   EXPECT_EQ(job.dwCheckPauseIntervall, 10);

@@ -36,7 +36,11 @@ class FakeEnumeration final : public FolderEnumeration {
  private:
   void Load() {
     const FakeItem& item = items_[position_];
-    current_ = FoundItem{item.name, item.attributes, item.size, item.lastWriteTime, item.lastAccessTime};
+    current_ = FoundItem{.name = item.name,
+                         .attributes = item.attributes,
+                         .size = item.size,
+                         .lastWriteTime = item.lastWriteTime,
+                         .lastAccessTime = item.lastAccessTime};
   }
 
   FakeScanFileSystem& fs_;

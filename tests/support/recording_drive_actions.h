@@ -25,7 +25,12 @@ class RecordingDriveActions final : public DriveActions {
 
   std::uint32_t ConnectDrive(const std::wstring& drive, const std::wstring& remotePath, const std::wstring& user,
                              const std::string& passwordAnsi, ErrorDisplay display, ConnectMode mode) override {
-    connects.push_back({drive, remotePath, user, passwordAnsi, display, mode});
+    connects.push_back({.drive = drive,
+                        .remotePath = remotePath,
+                        .user = user,
+                        .passwordAnsi = passwordAnsi,
+                        .display = display,
+                        .mode = mode});
     return networkResult;
   }
   std::uint32_t DisconnectDrive(const std::wstring& name, ErrorDisplay display, DisconnectForce force,

@@ -76,16 +76,16 @@ void RunContextFixture::Scan(RunContext& run) {
   run.dirList.Add(L"", root);
   Win32ScanFileSystem fileSystem;
   const auto scan = [&](const std::wstring& folder, ScanMode mode, double& count) {
-    const ScanRequest request{twoSided ? mode : ScanMode::NamesOnly,
-                              folder.size() + 1,
-                              run.filters,
-                              settings.subDirs ? SubFolders::Include : SubFolders::Skip,
-                              options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
-                              run.fileList,
-                              run.dirList,
-                              count,
-                              &state.ErrorFiles,
-                              &state.MailReport};
+    const ScanRequest request{.SyncFolderNumber = twoSided ? mode : ScanMode::NamesOnly,
+                              .StartPos = folder.size() + 1,
+                              .filters = run.filters,
+                              .SubDirs = settings.subDirs ? SubFolders::Include : SubFolders::Skip,
+                              .links = options.FollowLinks ? LinkHandling::Follow : LinkHandling::Skip,
+                              .fileList = run.fileList,
+                              .dirList = run.dirList,
+                              .SyncFilesCount = count,
+                              .ErrorFiles = &state.ErrorFiles,
+                              .MailReport = &state.MailReport};
     GetSyncFiles(folder, request, fileSystem, pump, strings);
   };
   scan(folder1, ScanMode::Folder1, run.counters.Dir1Files);

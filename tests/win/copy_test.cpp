@@ -116,8 +116,17 @@ class CopyTest : public ::testing::Test {
     strings.Set(281, L"<attributes ");
   }
 
+  // The copy's context with the fixture's options, snapshots and texts.
+  FileCopyContext Context(FileWorkProgress& progress, CopyIo& copyIo) {
+    return FileCopyContext{.progress = progress,
+                           .options = options,
+                           .shadow = shadow,
+                           .connector = connector,
+                           .strings = strings,
+                           .io = copyIo};
+  }
   bool Copy(const FileCopyRequest& request) {
-    FileCopyContext ctx{pump, options, shadow, connector, strings, io};
+    FileCopyContext ctx = Context(pump, io);
     return SynchronizeFile(request, ctx, result);
   }
   FileCopyRequest Request(bool createCrc = false, std::uint32_t kind = kHashCrc32) const {
@@ -286,7 +295,7 @@ TEST_F(CopyTest, ReadingTheCopyBackDigestsWhatWasWritten) {
   request.ReadBackCopy = true;
 
   CorruptingCopyIo corrupting;
-  FileCopyContext corruptingCtx{pump, options, shadow, connector, strings, corrupting};
+  FileCopyContext corruptingCtx = Context(pump, corrupting);
   ASSERT_TRUE(SynchronizeFile(request, corruptingCtx, result)) << result.LastError.Format();
   std::wstring onDisk;
   ASSERT_EQ(GetFileHash(kHashCrc32, destination, onDisk, pump), kHashOk);
@@ -391,7 +400,7 @@ TEST_F(CopyTest, ShowsProgressAndRateWhileCopying) {
   WriteFileBytes(source, RandomBytes(20 * kChunkBytes, 9));
   TestClock stepping{SteppingTicks()};
   RunProgress steppingPump(view, stepping, run);
-  FileCopyContext ctx{steppingPump, options, shadow, connector, strings, io};
+  FileCopyContext ctx = Context(steppingPump, io);
   ASSERT_TRUE(SynchronizeFile(Request(), ctx, result)) << result.LastError.Format();
   // 32 KB every 100 ms: 320 KB/s, which is 0.3 MB/s; shown once 500 ms have passed.
   ASSERT_FALSE(view.transferRateTexts.empty());
@@ -408,7 +417,7 @@ TEST_F(CopyTest, HiddenWindowGetsNoProgress) {
   view.visible = false;
   TestClock stepping{SteppingTicks()};
   RunProgress steppingPump(view, stepping, run);
-  FileCopyContext ctx{steppingPump, options, shadow, connector, strings, io};
+  FileCopyContext ctx = Context(steppingPump, io);
   ASSERT_TRUE(SynchronizeFile(Request(), ctx, result));
   EXPECT_TRUE(view.transferRateTexts.empty());
   EXPECT_EQ(view.itemPosition, 0);

@@ -27,7 +27,13 @@ class MainWindowFixture : public UiTest {
     if (IsSkipped()) return;
     strings.Set(65, L"wird durchgef\u00FChrt");
     window = std::make_unique<MainWindow>(
-        MainWindowServices{registry, runState, options, strings, shell, L"C:\\Mirrovantica\\"}, Hooks());
+        MainWindowServices{.registry = registry,
+                           .runState = runState,
+                           .options = options,
+                           .strings = strings,
+                           .shell = shell,
+                           .programFolder = L"C:\\Mirrovantica\\"},
+        Hooks());
     ASSERT_TRUE(window->Create());
     calls.clear();
   }
@@ -363,7 +369,13 @@ TEST_F(MainWindowSettings, StoredLayoutRoundTripsThroughTheWindow) {
   EXPECT_EQ(RegValues(registry, std::wstring(kProgramKey) + L"\\Groups").Bool(L"Archiv"), true);
 
   FakeJobList restarted;
-  MainWindow again(MainWindowServices{registry, runState, options, strings, shell, L""}, {});
+  MainWindow again(MainWindowServices{.registry = registry,
+                                      .runState = runState,
+                                      .options = options,
+                                      .strings = strings,
+                                      .shell = shell,
+                                      .programFolder = L""},
+                   {});
   ASSERT_TRUE(again.Create());
   again.SetJobListLayout(&restarted);
   again.LoadWindowSettings();

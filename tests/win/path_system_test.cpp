@@ -86,7 +86,7 @@ TEST(LongPathName, ReplacesExistingComponentsByTheirStoredNames) {
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.in));
-    EXPECT_EQ(GetLongPathName(c.in), c.out);
+    EXPECT_EQ(LongPathFormOf(c.in), c.out);
   }
 }
 
@@ -98,7 +98,7 @@ TEST(LongPathName, ResolvesShortNames) {
   const DWORD length = GetShortPathNameW(longDir.c_str(), shortDir, MAX_PATH);
   ASSERT_GT(length, 0u);
   ASSERT_NE(std::wstring(shortDir, length), longDir) << "the volume gives no short names";
-  EXPECT_EQ(GetLongPathName(std::wstring(shortDir, length) + L"\\foo"), longDir + L"\\foo");
+  EXPECT_EQ(LongPathFormOf(std::wstring(shortDir, length) + L"\\foo"), longDir + L"\\foo");
 }
 
 TEST(ExpandEnvironment, ExpandsBeyondAPathsLength) {

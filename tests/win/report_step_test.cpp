@@ -36,7 +36,7 @@ class ReportStep : public ::testing::Test {
   void Run() {
     ReportStepCallbacks callbacks{
         .startViewer = [this] { ++viewerStarts_; return viewerStartSucceeds_; },
-        .showWarning = [this](int n) { warnings_.push_back(n); },
+        .showWarning = [this](Msg message) { warnings_.push_back(static_cast<int>(message)); },
         .storeLastReport = [this](const std::wstring& path) { lastReport_ = path; },
     };
     WriteRunReport(input_, options_, strings_, numbers_, state_, pump_, callbacks);
@@ -61,7 +61,7 @@ TEST_F(ReportStep, WritesReportSummaryAndTheKeptCopy) {
   Prepare(L"report-step");
   options_.SaveReports = true;
   options_.DetailedReport = true;
-  input_.displaySetting = 3;
+  input_.displaySetting = ReportDisplay::Never;
   Run();
 
   const std::string report = ReadFileBytes(appData_ + L"report.txt");
@@ -103,7 +103,7 @@ TEST_F(ReportStep, ViewerOpensByTheDisplaySetting) {
   for (const auto& c : cases) {
     Prepare(L"report-step-viewer");
     viewerStarts_ = 0;
-    input_.displaySetting = c.setting;
+    input_.displaySetting = CodeFromStored<ReportDisplay>(c.setting);
     input_.facts.cancelled = c.cancelled;
     const std::uint64_t tickBefore = clock_.TickMs();
     Run();
@@ -129,7 +129,7 @@ TEST_F(ReportStep, FailuresAreToldByTheRulesOfTheErrorOption) {
   for (const auto& c : cases) {
     Prepare(L"report-step-fail");
     warnings_.clear();
-    input_.displaySetting = 0;
+    input_.displaySetting = ReportDisplay::Always;
     viewerStartSucceeds_ = !c.viewerFails;
     options_.SaveReports = true;
     options_.PreventErrors = c.preventErrors;
@@ -151,7 +151,7 @@ TEST_F(ReportStep, AReportThatCannotBeWrittenLeavesNoStaleReport) {
   // A folder where the temporary file would go makes this run's write fail.
   const std::wstring tempName = appData_ + L"report.txt." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
   ASSERT_TRUE(CreateDirectoryW(tempName.c_str(), nullptr));
-  input_.displaySetting = 3;
+  input_.displaySetting = ReportDisplay::Never;
   Run();
   EXPECT_FALSE(PathExists(appData_ + L"report.txt"));  // the viewer must not show the previous run as this one
   EXPECT_EQ(warnings_, std::vector<int>{187});         // PreventErrors is off

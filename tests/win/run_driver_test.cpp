@@ -77,13 +77,13 @@ class RunDriverTest : public ::testing::Test {
     }
     strings_.Set(47, L"yyyy-mm-dd hh:nn:ss");
     options_ = DefaultProgramOptions(appData_);
-    options_.ShowReport = 3;
+    options_.ShowReport = ReportDisplay::Never;
     options_.Verification = false;
     definition_.name = kJobName;
     definition_.dir1 = folder1_.substr(0, folder1_.size() - 1);
     definition_.dir2 = folder2_.substr(0, folder2_.size() - 1);
     definition_.dirDown = true;
-    definition_.showReport = 3;
+    definition_.showReport = ReportDisplay::Never;
     SaveDefinition();
   }
 
@@ -94,9 +94,22 @@ class RunDriverTest : public ::testing::Test {
   }
 
   void Run(PreviewType previewType = PreviewType::AsJobSays) {
-    const RunDriverDeps deps{registry_, clock_,    view_, state_,   strings_,    numbers_,   options_,
-                             *scan_,    shadow_,   programs_, log_, hooks_,      {6, 1},     appData_,
-                             programDir_, systemDir_};
+    const RunDriverDeps deps{.registry = registry_,
+                             .clock = clock_,
+                             .view = view_,
+                             .state = state_,
+                             .strings = strings_,
+                             .numbers = numbers_,
+                             .options = options_,
+                             .scanFileSystem = *scan_,
+                             .shadowCopy = shadow_,
+                             .programs = programs_,
+                             .logFile = log_,
+                             .hooks = hooks_,
+                             .version = {6, 1},
+                             .appDataDir = appData_,
+                             .programDir = programDir_,
+                             .systemDir = systemDir_};
     ExecuteSynchronisation(deps, job_, previewType);
   }
 

@@ -40,8 +40,16 @@ constexpr SYSTEMTIME kJuly9{2022, 7, 6, 9, 10, 11, 12, 0};
 class FolderScanOnDisk : public ::testing::Test {
  protected:
   void Scan(const std::wstring& folder, ScanMode mode, SubFolders subDirs = SubFolders::Include) {
-    ScanRequest request{mode,   folder.size() + 1, filters_, subDirs, LinkHandling::Follow, files_, dirs_,
-                        count_, &state_.ErrorFiles, &state_.MailReport};
+    ScanRequest request{.SyncFolderNumber = mode,
+                        .StartPos = folder.size() + 1,
+                        .filters = filters_,
+                        .SubDirs = subDirs,
+                        .links = LinkHandling::Follow,
+                        .fileList = files_,
+                        .dirList = dirs_,
+                        .SyncFilesCount = count_,
+                        .ErrorFiles = &state_.ErrorFiles,
+                        .MailReport = &state_.MailReport};
     GetSyncFiles(folder, request, fs_, pump_, strings_);
   }
 
@@ -181,7 +189,14 @@ TEST_F(FolderScanOnDisk, FolderLinkIsSkippedOrEnteredByTheLinkOption) {
   for (const LinkHandling links : {LinkHandling::Skip, LinkHandling::Follow}) {
     files_.Clear();
     dirs_.Clear();
-    ScanRequest request{ScanMode::Folder1, root.size() + 1, filters_, SubFolders::Include, links, files_, dirs_, count_};
+    ScanRequest request{.SyncFolderNumber = ScanMode::Folder1,
+                        .StartPos = root.size() + 1,
+                        .filters = filters_,
+                        .SubDirs = SubFolders::Include,
+                        .links = links,
+                        .fileList = files_,
+                        .dirList = dirs_,
+                        .SyncFilesCount = count_};
     GetSyncFiles(root, request, fs_, pump_, strings_);
     EXPECT_EQ(dirs_.Contains(L"Link\\"), links == LinkHandling::Follow);
     EXPECT_EQ(files_.Contains(L"Link\\b.txt"), links == LinkHandling::Follow);

@@ -106,8 +106,8 @@ class PropertyRig {
     shape_ = shape;
     options_ = DefaultProgramOptions(appData_);
     options_.Logfile = false;
-    options_.ShowReport = 3;
-    options_.VerificationMethod = shape.verificationMethod;
+    options_.ShowReport = ReportDisplay::Never;
+    options_.VerificationMethod = CodeFromStored<VerificationMethod>(shape.verificationMethod);
     SaveJobAgain();
   }
 
@@ -129,7 +129,7 @@ class PropertyRig {
     job.crc32 = shape_.compareContents;
     job.folderAttributes = shape_.folderAttributes;
     job.highspeedSync = shape_.twoSidedScan;
-    job.showReport = 3;
+    job.showReport = ReportDisplay::Never;
     RecordingJobHooks hooks;
     const std::optional<JobName> editing = JobExists(registry_, job_) ? std::optional(job_) : std::nullopt;
     ASSERT_EQ(SaveJob(registry_, hooks, job, editing, {}), JobSaveResult::Saved);
@@ -163,8 +163,22 @@ class PropertyRig {
     RecordingLogFile log;  // logging is off; were it on, the file would not open
     log.openSucceeds = false;
     ProgramRunHooks hooks(registry_, clock);
-    const RunDriverDeps deps{registry_, clock,   view,    state, strings_, numbers, options_, scan,
-                             shadow,    programs, log,     hooks, {6, 1},   appData_, ProgramDir(), GetSystemDir()};
+    const RunDriverDeps deps{.registry = registry_,
+                             .clock = clock,
+                             .view = view,
+                             .state = state,
+                             .strings = strings_,
+                             .numbers = numbers,
+                             .options = options_,
+                             .scanFileSystem = scan,
+                             .shadowCopy = shadow,
+                             .programs = programs,
+                             .logFile = log,
+                             .hooks = hooks,
+                             .version = {6, 1},
+                             .appDataDir = appData_,
+                             .programDir = ProgramDir(),
+                             .systemDir = GetSystemDir()};
     ExecuteSynchronisation(deps, job_, PreviewType::Skip);
     result.messageRounds = view.messageRounds;
     result.cancelled = state.CancelSynchronisation;

@@ -18,7 +18,13 @@ class MainWindowRunScreenTest : public UiTest {
     UiTest::SetUp();
     if (IsSkipped()) return;
     window_ = std::make_unique<MainWindow>(
-        MainWindowServices{registry_, state_, options_, strings_, shell_, L"C:\\Mirrovantica\\"}, MainWindowHooks{});
+        MainWindowServices{.registry = registry_,
+                           .runState = state_,
+                           .options = options_,
+                           .strings = strings_,
+                           .shell = shell_,
+                           .programFolder = L"C:\\Mirrovantica\\"},
+        MainWindowHooks{});
     ASSERT_TRUE(window_->Create());
     screen_ = std::make_unique<MainWindowRunScreen>(*window_, state_, strings_);
     ASSERT_TRUE(screen_->Create());

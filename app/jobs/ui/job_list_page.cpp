@@ -8,7 +8,6 @@ namespace mv {
 
 namespace {
 
-constexpr int kStrConfirmDelete = 62;
 constexpr int kTileIconDesignPx = 32;
 constexpr auto kRightColumn =
     static_cast<Anchors>(static_cast<unsigned>(Anchors::TopRight) | static_cast<unsigned>(Anchors::Bottom));
@@ -178,8 +177,8 @@ Dialog& JobListPage::Prepared(std::unique_ptr<Dialog>& dialog) {
 }
 
 bool JobListPage::ConfirmDelete() {
-  return MessageBoxW(GetAncestor(Handle(), GA_ROOT), services_.strings.Str(kStrConfirmDelete).c_str(), L"Mirrovantica",
-                     MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL | MB_SETFOREGROUND) == IDYES;
+  return MessageBoxW(GetAncestor(Handle(), GA_ROOT), services_.strings.Str(Msg::ConfirmDeleteJobs).c_str(),
+                     L"Mirrovantica", MB_YESNO | MB_ICONQUESTION | MB_SYSTEMMODAL | MB_SETFOREGROUND) == IDYES;
 }
 
 std::optional<std::wstring> JobListPage::ChooseGroup(const std::vector<std::wstring>& groups) {

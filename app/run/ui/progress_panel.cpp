@@ -46,7 +46,7 @@ void ProgressPanel::Fill(const ProgressPanelSetup& setup) {
   remaining.SetText(L"");
   transferRate.SetText(L"");
   actionRed_ = false;
-  SetActionText(strings_.Str(22));
+  SetActionText(strings_.Str(Msg::Preparing));
   RefreshPauseCaption();
   pause.SetEnabled(false);
   cancel.SetEnabled(true);
@@ -76,14 +76,16 @@ void ProgressPanel::TogglePause() {
   RefreshPauseCaption();
 }
 
-void ProgressPanel::RefreshPauseCaption() { pause.SetText(strings_.Str(state_.PauseSynchronisation ? 135 : 134)); }
+void ProgressPanel::RefreshPauseCaption() {
+  pause.SetText(strings_.Str(state_.PauseSynchronisation ? Msg::Resume : Msg::Pause));
+}
 
 void ProgressPanel::CancelRun() {
   actionRed_ = true;
   state_.PauseSynchronisation = false;
   state_.CancelSynchronisation = true;
   state_.ActionsCancelled = true;
-  SetActionText(strings_.Str(226));
+  SetActionText(strings_.Str(Msg::CancellingSync));
   pause.SetEnabled(false);
   cancel.SetEnabled(false);
 }

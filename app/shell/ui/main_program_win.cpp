@@ -17,8 +17,6 @@
 namespace mv {
 namespace {
 
-constexpr int kLanguageButtonHint = 92;
-
 StartMinimized StartMinimizedOf(const TProgramOptions& options) {
   return options.StartMinimized ? StartMinimized::On : StartMinimized::Off;
 }
@@ -40,7 +38,13 @@ MainProgram::MainProgram(Registry& registry, Clock& clock, LanguageFiles& langua
       shell_(shell),
       setup_(std::move(setup)),
       options_(DefaultProgramOptions(setup_.appDataDir)),
-      window_(MainWindowServices{registry_, state_, options_, strings_, shell, setup_.programFolder}, Hooks()),
+      window_(MainWindowServices{.registry = registry_,
+                                 .runState = state_,
+                                 .options = options_,
+                                 .strings = strings_,
+                                 .shell = shell,
+                                 .programFolder = setup_.programFolder},
+              Hooks()),
       runScreen_(window_, state_, strings_),
       // Folder watchers and the schedule calendar join the program later; a
       // saved job then has no watcher to stop and no time-of-day start.
@@ -92,7 +96,7 @@ bool MainProgram::Create() {
   language_.AddWindow(runScreen_.View().Preview());
   language_.AddWindow(runScreen_.View().Request());
   language_.AddComposedTexts([this](const LangStrings& strings) {
-    window_.buttonLanguage.SetHint(strings.Str(kLanguageButtonHint));
+    window_.buttonLanguage.SetHint(strings.Str(Msg::ChooseLanguage));
     window_.SetLanguageButtonText(LanguageButtonText(language_.Current()));
   });
   language_.AddAfterSwitch([this] { jobList_.Reload(); });

@@ -18,7 +18,6 @@ constexpr int kBarHeight = 48;
 constexpr int kMargin = 8;
 constexpr PixelRect kPageArea{kMargin, kBarHeight + kMargin, kMainDesignWidth - 2 * kMargin,
                               kMainDesignHeight - kBarHeight - 2 * kMargin};
-constexpr int kRunJobStatusText = 65;
 constexpr PageId kPages[] = {PageId::JobList,  PageId::Wizard,  PageId::Options,
                              PageId::Progress, PageId::Preview, PageId::Update};
 
@@ -334,7 +333,7 @@ void MainWindow::OnTrayMenu(POINT screenPoint) {
 void MainWindow::RunJobFromTray(const std::wstring& job) {
   if (hooks_.setJobTimer) hooks_.setJobTimer(false);
   BeginBatch(services_.runState, 0);
-  if (hooks_.setJobStatusText) hooks_.setJobStatusText(job, services_.strings.Str(kRunJobStatusText));
+  if (hooks_.setJobStatusText) hooks_.setJobStatusText(job, services_.strings.Str(Msg::Running));
   if (hooks_.runJob) hooks_.runJob(job);
   if (hooks_.setMinutesText) hooks_.setMinutesText(job);
   if (hooks_.setJobTimer) hooks_.setJobTimer(true);
