@@ -10,7 +10,7 @@
 #include "app/jobs/job_values.h"
 #include "common/program_options.h"
 #include "common/reg_values.h"
-#include "tests/support/fixed_clock.h"
+#include "tests/support/test_clock.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_job_hooks.h"
 
@@ -44,7 +44,7 @@ TEST(StoredCode, ProgramOptionsWriteBackWhatTheyRead) {
   for (const wchar_t* name : {L"Priority", L"VerificationMethod"}) {
     for (const std::int32_t stored : numbers) {
       MemoryRegistry read, written;
-      FixedClock clock;
+      TestClock clock;
       read.CreateKey(kProgramKey);
       RegValues(read, kProgramKey).SetInt(name, stored);
       const TProgramOptions options = LoadProgOptions(read, clock, appData);
