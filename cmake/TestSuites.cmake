@@ -1,10 +1,10 @@
 # One CTest test per GoogleTest suite of a test program, found when CTest runs.
 #
-# Under Wine every test process costs a Wine start, so the Windows test
-# programs run once per suite (--gtest_filter=Suite.*) instead of once per
-# case; gtest's own output still names each failing case. The programs cannot
-# run at build time without Wine, so the suites are listed when CTest reads the
-# test files: cmake/TestSuitesDiscover.cmake runs the program's
+# Every test process costs a Wine start under Wine and a sanitizer start
+# natively, more than most cases, so a test program runs once per suite
+# (--gtest_filter=Suite.*) instead of once per case; gtest's own output still
+# names each failing case. The Windows programs cannot run at build time
+# without Wine, so the suites are listed when CTest reads the test files: cmake/TestSuitesDiscover.cmake runs the program's
 # --gtest_list_tests once, keeps the listing beside the program and lists it
 # again only after the program was rebuilt.
 #
