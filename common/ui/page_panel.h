@@ -10,7 +10,7 @@
 
 namespace mv {
 
-// The contents of a page, attached with MainWindow::AttachPageContent.
+// The contents of a page, attached by the window that holds the page.
 class PageContent {
  public:
   virtual ~PageContent() = default;
