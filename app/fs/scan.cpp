@@ -65,6 +65,7 @@ class FolderScan {
         path_.assign(folder).append(item.name);
         if (item.attributes & kAttributeDirectory) {
           if (request_.SubDirs == SubFolders::Include) {
+            NoteLink(folder, item);
             RecordFolder(item);
             subfolders.emplace_back(item.name);
           }
@@ -87,6 +88,7 @@ class FolderScan {
       if (Cancelled()) return;
       const FoundItem& item = folders->Current();
       if ((item.attributes & kAttributeDirectory) && !IsDotName(item.name) && !SkipsLink(item.attributes)) {
+        NoteLink(folder, item);
         EnterUnlessExcluded(folder, item.name);
       }
       progress_.Pump();
@@ -98,6 +100,14 @@ class FolderScan {
     std::wstring subfolder = folder;
     subfolder.append(name).push_back(L'\\');
     if (!IsFiltered(subfolder, request_.filters, FilterItem::Folder, IncludeCheck::Skip)) Scan(subfolder);
+  }
+
+  // A folder entered through a reparse point is remembered as a link.
+  void NoteLink(const std::wstring& folder, const FoundItem& item) {
+    if (!(item.attributes & kAttributeReparsePoint) || !request_.marks) return;
+    std::wstring link = folder;
+    link.append(item.name).push_back(L'\\');
+    request_.marks->MarkLink(KeyOf(link));
   }
 
   std::wstring_view KeyOf(const std::wstring& fullPath) const {
@@ -164,14 +174,15 @@ class FolderScan {
     return Step::Failed;
   }
 
-  // A step that failed for good: ends the scan (transient), ends the pass
-  // silently (access) or with a warning line (anything else).
+  // A step that failed for good: ends the scan (transient), or ends the pass
+  // with a warning line and leaves the folder unknown: what it holds beyond
+  // the entries already listed is not known to be absent.
   void Fail(const wchar_t* api, std::uint32_t code, const std::wstring& folder) {
     const ScanErrorKind kind = ClassifyScanError(code);
-    if (kind == ScanErrorKind::Skipped) return;
     const TSyncError error{api, code, fs_.ErrorMessage(code)};
     std::wstring line = ScanWarningLine(strings_, folder, error);
     if (kind == ScanErrorKind::Transient) throw ScanNetworkFailure(std::move(line), error);
+    if (request_.marks) request_.marks->MarkUnknown(KeyOf(folder));
     if (request_.ErrorFiles) request_.ErrorFiles->push_back(line);
     if (request_.MailReport) request_.MailReport->push_back(line);
     progress_.MarkWarnings();

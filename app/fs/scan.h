@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/fs/filter.h"
+#include "app/fs/folder_marks.h"
 #include "app/fs/scan_errors.h"
 #include "app/fs/sync_lists.h"
 #include "app/fs/file_work_progress.h"
@@ -80,13 +81,14 @@ struct ScanRequest {
   double& SyncFilesCount;  // grows by 1.0 per listed file, also for keys listed before
   std::deque<std::wstring>* ErrorFiles = nullptr;  // warning lines go here when given
   std::vector<std::wstring>* MailReport = nullptr;  // and here when given
+  FolderMarks* marks = nullptr;  // the folders that failed and the links entered, when given
 };
 
 // Scans `SyncFolder` (a folder path ending with a backslash). Progress goes to
 // `progress`, which is asked before each entry whether the run is cancelled
 // and told of the run's warnings with each warning line. Returns normally on
-// completion, cancellation and ordinary failures (recorded as warning lines or,
-// for access failures, not at all).
+// completion, cancellation and ordinary failures: a folder whose listing
+// failed, access denied included, gets a warning line and is marked unknown.
 // Throws ScanNetworkFailure when a network failure persists after one retry.
 void GetSyncFiles(const std::wstring& SyncFolder, const ScanRequest& request, ScanFileSystem& fileSystem,
                   FileWorkProgress& progress, const LangStrings& strings);

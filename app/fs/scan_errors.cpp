@@ -21,21 +21,12 @@ constexpr std::array<std::uint32_t, 11> kTransientCodes{
     1236,  // ERROR_CONNECTION_ABORTED
 };
 
-constexpr std::array<std::uint32_t, 4> kSkippedCodes{
-    5,     // ERROR_ACCESS_DENIED
-    1920,  // ERROR_CANT_ACCESS_FILE
-    1921,  // ERROR_CANT_RESOLVE_FILENAME
-    4392,  // ERROR_INVALID_REPARSE_DATA
-};
-
 bool Holds(const auto& codes, std::uint32_t code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
 
 }  // namespace
 
 ScanErrorKind ClassifyScanError(std::uint32_t code) {
-  if (Holds(kTransientCodes, code)) return ScanErrorKind::Transient;
-  if (Holds(kSkippedCodes, code)) return ScanErrorKind::Skipped;
-  return ScanErrorKind::Other;
+  return Holds(kTransientCodes, code) ? ScanErrorKind::Transient : ScanErrorKind::Lasting;
 }
 
 std::wstring ScanWarningLine(const LangStrings& strings, const std::wstring& folderWithBackslash, const TSyncError& error) {

@@ -15,8 +15,7 @@ inline constexpr std::uint32_t kErrorNoMoreFiles = 18;
 
 enum class ScanErrorKind {
   Transient,  // network or device trouble: retried once after a second, then ends the scan
-  Skipped,    // no access: the pass ends without a report
-  Other,      // the pass ends with a warning line
+  Lasting,    // anything else, no access included: the pass ends with a warning line
 };
 
 ScanErrorKind ClassifyScanError(std::uint32_t code);

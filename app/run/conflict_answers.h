@@ -19,6 +19,10 @@ struct ConflictReply {
   RememberAnswer remember = RememberAnswer::No;
 };
 
+// The reply that skips the item and remembers nothing: what a question gets
+// that nobody answered.
+inline ConflictReply SkipReply(ConflictKind kind) { return ConflictReply{AnswerCount(kind), RememberAnswer::No}; }
+
 // Shows the question for one kind and returns the user's reply.
 using ConflictAsker = std::function<ConflictReply(ConflictKind)>;
 

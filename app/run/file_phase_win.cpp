@@ -69,11 +69,13 @@ FileDecision Decide(RunContext& run, const DecisionSettings& settings, const Fil
   const double now = settings.ageLimitDays > 0 ? run.clock.Now() : 0.0;
   FileDecision decision = DecideFile(turn.facts, settings, now, [&run, &turn] { return CompareContents(run, turn); });
   SettleQuestion(decision, turn.facts, settings.time, run.answers, [&run, &turn](ConflictKind kind) {
-    return run.view.AskConflict(ConflictQuestion{.kind = kind,
-                                                 .path1 = turn.path1,
-                                                 .path2 = turn.path2,
-                                                 .date1 = turn.facts.one.date,
-                                                 .date2 = turn.facts.two.date});
+    const ConflictReply reply = run.view.AskConflict(ConflictQuestion{.kind = kind,
+                                                                      .path1 = turn.path1,
+                                                                      .path2 = turn.path2,
+                                                                      .date1 = turn.facts.one.date,
+                                                                      .date2 = turn.facts.two.date});
+    // A run cancelled while its question was open carries no answer out.
+    return run.state.CancelSynchronisation ? SkipReply(kind) : reply;
   });
   return decision;
 }
@@ -83,8 +85,16 @@ struct TurnEnd {
   FileAfter two;
 };
 
-TurnEnd CarryOut(RunContext& run, const FileTurn& turn, SyncAction action) {
+// A deletion behind a link would remove what the link points to, which lies
+// outside the job folder; the file stays.
+bool DeletesBehindLink(const RunContext& run, std::wstring_view key, SyncAction action) {
+  return (action == SyncAction::DeleteInOne && run.marks.one.BehindLink(key)) ||
+         (action == SyncAction::DeleteInTwo && run.marks.two.BehindLink(key));
+}
+
+TurnEnd CarryOut(RunContext& run, std::wstring_view key, const FileTurn& turn, SyncAction action) {
   TurnEnd end{AsFound(turn.facts.one), AsFound(turn.facts.two)};
+  if (DeletesBehindLink(run, key, action)) return end;
   switch (action) {
     case SyncAction::None: break;
     case SyncAction::CopyOneToTwo:
@@ -99,16 +109,19 @@ TurnEnd CarryOut(RunContext& run, const FileTurn& turn, SyncAction action) {
   return end;
 }
 
-// Handles one file. False when the run is to end.
+// Handles one file. False when the run is to end. A file in a folder that
+// could not be listed on either side is left alone, its state entries too:
+// its counterpart may exist unseen.
 bool HandleFile(RunContext& run, const DecisionSettings& settings, std::wstring_view key,
                 const TSyncFileEntry& entry) {
+  if (run.marks.InUnknown(key)) return true;
   run.state.SyncFile1Hash.clear();
   run.state.SyncFile2Hash.clear();
   const FileTurn turn = GatherFacts(run, key, entry);
   if (!JobFoldersStillThere(run, turn)) return false;
   const FileDecision decision = Decide(run, settings, turn);
   if (decision.cancelled) return false;
-  const TurnEnd end = CarryOut(run, turn, decision.action);
+  const TurnEnd end = CarryOut(run, key, turn, decision.action);
   if (run.twoWay && decision.record) {
     run.twoWay->RecordSide(turn.path1, end.one.after, end.one.date);
     run.twoWay->RecordSide(turn.path2, end.two.after, end.two.date);

@@ -15,11 +15,19 @@ std::vector<std::wstring> NewListTexts(const PreviewLists& preview) {
   return texts;
 }
 
-void HandleFolder(RunContext& run, RunFolderProbe& probe, const FolderRules& rules,
+// A folder that could not be listed, or holds or lies in one, may have
+// content nobody saw; a folder behind a link lies outside the job folder.
+bool LeftAlone(const RunContext& run, std::wstring_view key, FolderSide side) {
+  const FolderMarks& marks = side == FolderSide::One ? run.marks.one : run.marks.two;
+  return run.marks.InUnknown(key) || run.marks.HoldsUnknown(key) || marks.BehindLink(key);
+}
+
+void HandleFolder(RunContext& run, RunFolderProbe& probe, std::wstring_view key, const FolderRules& rules,
                   const std::vector<std::wstring>& plannedNew) {
   const SurplusFolder verdict = DecideSurplusFolder(probe, rules);
   if (verdict == SurplusFolder::Keep) return;
   const FolderSide side = verdict == SurplusFolder::RemoveInOne ? FolderSide::One : FolderSide::Two;
+  if (LeftAlone(run, key, side)) return;
   // A two-way preview keeps a folder whose counterpart a planned copy or
   // creation brings back.
   if (run.settings.preview && run.settings.TwoWay() &&
@@ -41,7 +49,7 @@ void RunFolderDeletionPhase(RunContext& run) {
     auto& item = run.dirList.At(count - 1 - done);
     if (!item.key.empty()) {
       RunFolderProbe probe(run, item.key, item.entry);
-      HandleFolder(run, probe, rules, plannedNew);
+      HandleFolder(run, probe, item.key, rules, plannedNew);
     }
     ShowItemProgress(run, done + 1, count);
     run.progress.Pump();

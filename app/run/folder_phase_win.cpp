@@ -22,9 +22,11 @@ void RunFolderPhase(RunContext& run) {
   const std::size_t totalMaximum = run.fileList.Count() + count;
   for (std::size_t i = 0; i < count; ++i) {
     auto& item = run.dirList.At(i);
-    RunFolderProbe probe(run, item.key, item.entry);
-    if (run.settings.dirDown) RunFolderPass(run, probe, FolderSide::One, rules);
-    if (run.settings.dirUp) RunFolderPass(run, probe, FolderSide::Two, rules);
+    if (!run.marks.InUnknown(item.key)) {
+      RunFolderProbe probe(run, item.key, item.entry);
+      if (run.settings.dirDown) RunFolderPass(run, probe, FolderSide::One, rules);
+      if (run.settings.dirUp) RunFolderPass(run, probe, FolderSide::Two, rules);
+    }
     ShowTotalProgress(run, i + 1, totalMaximum);
     run.progress.Pump();
     if (run.state.CancelSynchronisation) return;

@@ -10,6 +10,7 @@
 
 #include "app/fs/copy_buffer.h"
 #include "app/fs/filter.h"
+#include "app/fs/folder_marks.h"
 #include "app/fs/shadow_copy_state.h"
 #include "app/fs/sync_lists.h"
 #include "app/run/conflict_answers.h"
@@ -47,6 +48,8 @@ struct RunContext {
   FilterSet filters{};
   SyncFileList fileList{};
   SyncDirList dirList{};
+  // The folders each scan could not list, and the links it entered.
+  JobFolderMarks marks{};
   // Two-way jobs with the all-files criterion only.
   std::optional<TwoWayState> twoWay{};
 

@@ -10,7 +10,7 @@ namespace mv {
 namespace {
 
 // One folder's scan; a failure that escapes it is recorded and cancels the run.
-void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, double& count) {
+void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, double& count, FolderMarks& marks) {
   RunContext& context = run.context;
   RunState& state = run.State();
   const ScanRequest request{.SyncFolderNumber = mode,
@@ -22,7 +22,8 @@ void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, doubl
                             .dirList = context.dirList,
                             .SyncFilesCount = count,
                             .ErrorFiles = &state.ErrorFiles,
-                            .MailReport = &state.MailReport};
+                            .MailReport = &state.MailReport,
+                            .marks = &marks};
   try {
     GetSyncFiles(folder, request, run.deps.scanFileSystem, run.progress, run.Strings());
   } catch (const ScanNetworkFailure& failure) {
@@ -63,10 +64,10 @@ bool ScanJobFolders(ActiveRun& run) {
   const bool twoSided = run.settings.twoSidedScan;
   AddRootEntry(run, twoSided);
   ScanFolder(run, run.settings.folder1, twoSided ? ScanMode::Folder1 : ScanMode::NamesOnly,
-             context.counters.Dir1Files);
+             context.counters.Dir1Files, context.marks.one);
   if (run.Cancelled()) return false;
   ScanFolder(run, run.settings.folder2, twoSided ? ScanMode::Folder2 : ScanMode::NamesOnly,
-             context.counters.Dir2Files);
+             context.counters.Dir2Files, context.marks.two);
   if (run.Cancelled()) return false;
   const std::size_t items = context.fileList.Count() + context.dirList.Count();
   run.deps.view.SetTotalProgress(0, static_cast<int>(items));

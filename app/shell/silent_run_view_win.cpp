@@ -10,7 +10,7 @@ namespace mv {
 void SilentRunView::ProcessMessages() { ProcessPendingMessages(); }
 
 ConflictReply SilentRunView::AskConflict(const ConflictQuestion& question) {
-  return ConflictReply{AnswerCount(question.kind), RememberAnswer::No};
+  return SkipReply(question.kind);
 }
 
 }  // namespace mv

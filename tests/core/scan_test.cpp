@@ -31,7 +31,8 @@ class Scan : public ::testing::Test {
                         .dirList = dirs_,
                         .SyncFilesCount = count_,
                         .ErrorFiles = &state_.ErrorFiles,
-                        .MailReport = &state_.MailReport};
+                        .MailReport = &state_.MailReport,
+                        .marks = &marks_};
     GetSyncFiles(folder, request, fs_, pump_, strings_);
   }
 
@@ -58,6 +59,7 @@ class Scan : public ::testing::Test {
   LangStrings strings_ = ScanMessageTexts();
   FilterSet filters_{{L"*.*"}, {}};
   FakeScanFileSystem fs_;
+  FolderMarks marks_;
   SyncFileList files_;
   SyncDirList dirs_;
   double count_ = 0;
@@ -173,17 +175,20 @@ TEST_F(Scan, ReparsePointsFollowTheLinkOption) {
     files_.Clear();
     dirs_.Clear();
     fs_.opens.clear();
+    marks_ = FolderMarks();
     Run(kJob1, ScanMode::Folder1, SubFolders::Include, c.links);
     EXPECT_EQ(FileKeys(), c.files) << static_cast<int>(c.links);
     EXPECT_EQ(DirKeys(), c.dirs) << static_cast<int>(c.links);
     EXPECT_EQ(fs_.opens.size(), c.links == LinkHandling::Follow ? 2u : 1u);
+    EXPECT_EQ(marks_.IsLink(L"junction\\"), c.links == LinkHandling::Follow) << "an entered link is marked";
+    EXPECT_FALSE(marks_.IsLink(L"link.txt\\")) << "a file link is no folder";
   }
   EXPECT_EQ(files_.Find(L"link.txt")->Attributes1, 0x20u | kLink) << "a followed link keeps its own entry's data";
 }
 
 // A step that fails: retried once after a second when transient; afterwards
-// transient codes end the scan, access codes end the pass silently and other
-// codes end it with a warning line.
+// transient codes end the scan, and every other code (no access included)
+// ends the pass with a warning line and leaves the folder unknown.
 TEST_F(Scan, FailedOpensOfASubfolder) {
   struct Case {
     std::deque<std::uint32_t> codes;
@@ -194,17 +199,18 @@ TEST_F(Scan, FailedOpensOfASubfolder) {
   const Case cases[] = {
       {{53}, false, 0, true},          // retry succeeds
       {{64, 64}, true, 0, false},      // persistent network failure
-      {{5}, false, 0, false},          // access denied: silent
-      {{1920}, false, 0, false},
-      {{87}, false, 87, false},        // other: warning
+      {{5}, false, 5, false},          // access denied: warning too
+      {{1920}, false, 1920, false},
+      {{87}, false, 87, false},
       {{121, 87}, false, 87, false},   // the retry's code decides
-      {{53, 5}, false, 0, false},
+      {{53, 5}, false, 5, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "first code " << c.codes.front());
     files_.Clear();
     dirs_.Clear();
     state_ = RunState{};
+    marks_ = FolderMarks();
     MakeTree();
     fs_.openFailures.clear();
     fs_.opens.clear();
@@ -227,14 +233,18 @@ TEST_F(Scan, FailedOpensOfASubfolder) {
     EXPECT_EQ(enteredEmpty, !c.throws) << "the rest of the scan goes on unless it was ended";
     if (c.warnedCode) {
       const std::wstring line = L"Der Ordner \"C:\\Job\\sub\" konnte nicht vollständig gelesen werden "
-                                L"(FindFirstFileEx: message 87 [Code 87])";
+                                L"(FindFirstFileEx: message " + std::to_wstring(c.warnedCode) + L" [Code " +
+                                std::to_wstring(c.warnedCode) + L"])";
       EXPECT_EQ(state_.ErrorFiles, std::deque<std::wstring>{line});
       EXPECT_EQ(state_.MailReport, std::vector<std::wstring>{line});
       EXPECT_TRUE(state_.WarningsEx);
+      EXPECT_TRUE(marks_.InUnknown(L"sub\\c.txt"));
+      EXPECT_FALSE(marks_.InUnknown(L"a.txt")) << "only the failed folder is unknown";
     } else {
       EXPECT_TRUE(state_.ErrorFiles.empty());
       EXPECT_TRUE(state_.MailReport.empty());
       EXPECT_FALSE(state_.WarningsEx);
+      EXPECT_FALSE(marks_.AnyUnknown());
     }
   }
 }
@@ -249,6 +259,7 @@ TEST_F(Scan, FailedFetchEndsTheFirstPassButTheDescentStillRuns) {
   ASSERT_EQ(state_.ErrorFiles.size(), 1u);
   EXPECT_EQ(state_.ErrorFiles[0], L"Der Ordner \"C:\\Job\" konnte nicht vollständig gelesen werden "
                                   L"(FindNextFile: message 87 [Code 87])");
+  EXPECT_TRUE(marks_.InUnknown(L"sub\\c.txt")) << "a broken-off job folder leaves its whole tree unknown";
 }
 
 TEST_F(Scan, TransientFetchFailureIsRetriedOnceThenEndsTheWholeScan) {
@@ -290,8 +301,8 @@ TEST_F(Scan, CancellingStopsBeforeTheNextEntryAndKeepsWhatWasListed) {
 TEST(ScanErrors, SetsOfCodes) {
   for (std::uint32_t code : {21u, 53u, 54u, 55u, 59u, 64u, 121u, 1231u, 1232u, 1235u, 1236u})
     EXPECT_EQ(ClassifyScanError(code), ScanErrorKind::Transient) << code;
-  for (std::uint32_t code : {5u, 1920u, 1921u, 4392u}) EXPECT_EQ(ClassifyScanError(code), ScanErrorKind::Skipped) << code;
-  for (std::uint32_t code : {2u, 3u, 18u, 32u, 87u, 1230u, 4391u}) EXPECT_EQ(ClassifyScanError(code), ScanErrorKind::Other) << code;
+  for (std::uint32_t code : {2u, 3u, 5u, 18u, 32u, 87u, 1230u, 1920u, 4391u, 4392u})
+    EXPECT_EQ(ClassifyScanError(code), ScanErrorKind::Lasting) << code;
 }
 
 }  // namespace

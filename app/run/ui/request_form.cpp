@@ -80,7 +80,10 @@ void RequestForm::OpenFolderOf(int fileNumber) {
 
 ConflictReply RequestForm::Ask(const ConflictQuestion& question) {
   Fill(question);
-  ShowModal(GetWindow(Handle(), GW_OWNER));
+  // Only "OK" answers: a question ended by closing its window, by the
+  // program's quit or by a failure to show it skips its item and leaves
+  // nothing remembered.
+  if (ShowModal(GetWindow(Handle(), GW_OWNER)) != ModalResult::Ok) return SkipReply(question.kind);
   return Reply();
 }
 
@@ -89,10 +92,10 @@ void RequestForm::ShowInFront() {
 }
 
 LRESULT RequestForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  // Closing the window by other means is the same as "OK", and Escape does
-  // nothing: the question has no way out but an answer.
+  // Closing the window by other means skips the item; Escape does nothing,
+  // so a stray key press never decides for the user.
   if (message == WM_CLOSE) {
-    EndModal(ModalResult::Ok);
+    EndModal(ModalResult::Cancel);
     return 0;
   }
   if (message == WM_COMMAND && lParam == 0 && LOWORD(wParam) == IDCANCEL) return 0;
