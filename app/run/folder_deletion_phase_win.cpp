@@ -16,10 +16,12 @@ std::vector<std::wstring> NewListTexts(const PreviewLists& preview) {
 }
 
 // A folder that could not be listed, or holds or lies in one, may have
-// content nobody saw; a folder behind a link lies outside the job folder.
+// content nobody saw. A folder behind a link lies outside the job folder,
+// and a link itself stays too: not every platform removes only the link
+// (Wine removes the empty folder it points to).
 bool LeftAlone(const RunContext& run, std::wstring_view key, FolderSide side) {
   const FolderMarks& marks = side == FolderSide::One ? run.marks.one : run.marks.two;
-  return run.marks.InUnknown(key) || run.marks.HoldsUnknown(key) || marks.BehindLink(key);
+  return run.marks.InUnknown(key) || run.marks.HoldsUnknown(key) || marks.IsLink(key) || marks.BehindLink(key);
 }
 
 void HandleFolder(RunContext& run, RunFolderProbe& probe, std::wstring_view key, const FolderRules& rules,

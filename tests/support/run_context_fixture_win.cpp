@@ -74,8 +74,9 @@ void RunContextFixture::Scan(RunContext& run) {
   TSyncDirEntry root;
   if (twoSided) root = {GetDirLastAccessDate(folder1), GetDirLastAccessDate(folder2), true, true};
   run.dirList.Add(L"", root);
-  Win32ScanFileSystem fileSystem;
-  const auto scan = [&](const std::wstring& folder, ScanMode mode, double& count) {
+  Win32ScanFileSystem systemScan;
+  ScanFileSystem& fileSystem = scanFileSystem ? *scanFileSystem : systemScan;
+  const auto scan = [&](const std::wstring& folder, ScanMode mode, double& count, FolderMarks& marks) {
     const ScanRequest request{.SyncFolderNumber = twoSided ? mode : ScanMode::NamesOnly,
                               .StartPos = folder.size() + 1,
                               .filters = run.filters,
@@ -85,11 +86,12 @@ void RunContextFixture::Scan(RunContext& run) {
                               .dirList = run.dirList,
                               .SyncFilesCount = count,
                               .ErrorFiles = &state.ErrorFiles,
-                              .MailReport = &state.MailReport};
+                              .MailReport = &state.MailReport,
+                              .marks = &marks};
     GetSyncFiles(folder, request, fileSystem, pump, strings);
   };
-  scan(folder1, ScanMode::Folder1, run.counters.Dir1Files);
-  scan(folder2, ScanMode::Folder2, run.counters.Dir2Files);
+  scan(folder1, ScanMode::Folder1, run.counters.Dir1Files, run.marks.one);
+  scan(folder2, ScanMode::Folder2, run.counters.Dir2Files, run.marks.two);
 }
 
 void RunPhasesInOrder(RunContext& run) {

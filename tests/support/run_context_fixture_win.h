@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/fs/scan.h"
 #include "app/run/run_context_win.h"
 #include "app/run/run_progress.h"
 #include "tests/support/memory_registry.h"
@@ -68,6 +69,8 @@ class RunContextFixture {
   PreviewLists preview;
   ShadowCopyState shadow;
   NoShadowCopies connector;
+  // What the scans list through; null: the system's file system.
+  ScanFileSystem* scanFileSystem = nullptr;
 
  private:
   void Scan(RunContext& run);

@@ -122,6 +122,38 @@ TEST_F(RequestFormTest, AskShowsTheDialogTopmostAndWaitsForOk) {
   EXPECT_EQ(client.bottom, ScaleForDpi(420, Form().Dpi()));
 }
 
+// Picks an answer that would overwrite and remember it for all runs, then
+// leaves the question without "OK": by closing its window, or by the
+// program's quit.
+void CALLBACK CloseShownQuestion(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (!g_answering || !IsWindowVisible(g_answering->Handle())) return;
+  SendMessageW(g_answering->radio1.Handle(), BM_CLICK, 0, 0);
+  g_answering->remember.Select(2);
+  SendMessageW(g_answering->Handle(), WM_CLOSE, 0, 0);
+}
+void CALLBACK QuitDuringQuestion(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (!g_answering || !IsWindowVisible(g_answering->Handle())) return;
+  g_answering->remember.Select(2);
+  PostQuitMessage(0);
+}
+
+TEST_F(RequestFormTest, AQuestionLeftWithoutOkSkipsAndRemembersNothing) {
+  window_.Show();
+  for (const TIMERPROC leave : {&CloseShownQuestion, &QuitDuringQuestion}) {
+    g_answering = &Form();
+    SetTimer(nullptr, 0, 50, leave);
+    const ConflictReply reply = view_.AskConflict(Question(ConflictKind::BothChanged, kTime1, kTime2));
+    g_answering = nullptr;
+    EXPECT_EQ(reply.answer, AnswerCount(ConflictKind::BothChanged)) << "the last answer skips the file";
+    EXPECT_EQ(reply.remember, RememberAnswer::No);
+    EXPECT_FALSE(IsWindowVisible(Form().Handle()));
+    MSG quit;
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+}
+
 TEST_F(RequestFormTest, APathLabelOpensTheFolderOfItsCaptionsPath) {
   const std::wstring deep = L"C:\\Benutzer\\Anna\\Dokumente\\Projekte\\2026\\Kunden\\Nord\\Angebote\\Entw\u00FCrfe\\"
                             L"Fassung A\\Angebot an die Stadtwerke Nord.docx";
