@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "tests/support/unix_link_win.h"
+
 namespace mv::test {
 
 bool RunningUnderWine() {
@@ -21,6 +23,7 @@ std::wstring MakeTestFolder(const std::wstring& name) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   std::wstring folder = std::wstring(temp) + L"mv-tests\\" + name;
+  if (GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES) RemoveUnixLinksBelow(folder);
   std::wstring doubleNul = folder + L'\0';
   SHFILEOPSTRUCTW op{};
   op.wFunc = FO_DELETE;

@@ -132,9 +132,7 @@ TEST(FolderLink, AMirrorNeverDeletesBehindALinkInTheTarget) {
   WriteFileAged(outside + L"precious.txt", "precious", 600);
   CreateDirectoryW((outside + L"inner").c_str(), nullptr);
   WriteFileAged(outside + L"inner\\deeper.txt", "deeper", 600);
-  if (!MakeUnixFolderLink(f.folder2 + L"link", outside.substr(0, outside.size() - 1))) {
-    GTEST_SKIP() << "this platform makes no folder links for tests";
-  }
+  ASSERT_TRUE(MakeUnixFolderLink(f.folder2 + L"link", outside.substr(0, outside.size() - 1)));
   WriteFileAged(f.folder2 + L"surplus.txt", "s", 600);
   RunContext& run = f.NewRun();
   ASSERT_TRUE(run.fileList.Contains(L"link\\precious.txt")) << "the scan follows the link";

@@ -10,6 +10,7 @@
 #include "tests/support/scan_lists.h"
 #include "tests/support/scripted_run_view.h"
 #include "tests/support/test_clock.h"
+#include "tests/support/unix_link_win.h"
 #include "tests/support/wine_win.h"
 
 namespace mv::test {
@@ -178,14 +179,13 @@ TEST_F(FolderScanOnDisk, MissingJobFolderGivesAWarningLine) {
 TEST_F(FolderScanOnDisk, FolderLinkIsSkippedOrEnteredByTheLinkOption) {
   const std::wstring root = MakeTree(L"scan-links");
   const std::wstring link = root + L"Link";
-  const BOOL created = CreateSymbolicLinkW(link.c_str(), (root + L"Sub").c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+  // Wine makes no Windows links, but shows a Unix link as one.
+  const bool created = RunningUnderWine()
+                           ? MakeUnixFolderLink(link, root + L"Sub")
+                           : CreateSymbolicLinkW(link.c_str(), (root + L"Sub").c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
   const DWORD attributes = GetFileAttributesW(link.c_str());
-  if (!created || attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-    // Wine 8's CreateSymbolicLinkW reports success without creating a link;
-    // the link decision itself is covered by the core scan tests.
-    ASSERT_TRUE(RunningUnderWine()) << GetLastError();
-    GTEST_SKIP() << "no symbolic links under Wine";
-  }
+  ASSERT_TRUE(created && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+      << GetLastError();
   for (const LinkHandling links : {LinkHandling::Skip, LinkHandling::Follow}) {
     files_.Clear();
     dirs_.Clear();
