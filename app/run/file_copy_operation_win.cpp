@@ -55,6 +55,13 @@ FileAfter ReReadFile(const std::wstring& path) {
   return {SideAfterFile::Exists, date};
 }
 
+PlannedFile ReadPlannedFile(const std::wstring& path) {
+  PlannedFile file;
+  std::uint32_t attributes = 0;
+  file.date = GetSyncFileInfo(path, file.found, file.size, attributes);
+  return file.found ? file : PlannedFile{};
+}
+
 FileAfter AsFound(const FileSideFacts& facts) {
   if (!facts.found) return {};
   return {SideAfterFile::Exists, facts.date};
@@ -122,7 +129,8 @@ TransferEnd CopyFileItem(RunContext& run, const FileCopyItem& item) {
   if (run.settings.preview) {
     run.preview.AddFileToCopy(item.target, item.source, SideNumber(item.targetSide), target.found,
                               target.found ? DetailText(run, target) : std::wstring(),
-                              DetailText(run, item.sourceFacts));
+                              DetailText(run, item.sourceFacts),
+                              PlannedFiles{PlannedFileOf(item.sourceFacts), PlannedFileOf(target)});
     return {TransferOutcome::Listed, AsFound(target)};
   }
   return TransferFile(run, item.source, item.target, item.targetSide, target.found,

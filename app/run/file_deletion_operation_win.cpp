@@ -43,7 +43,8 @@ FileAfter DeleteFileItem(RunContext& run, const std::wstring& path, FolderSide s
   if (run.settings.preview) {
     run.preview.AddFileToDelete(
         path, SideNumber(side),
-        PreviewStampAndSizeText(facts.date, facts.size, run.dateTimePattern, run.strings.Str(Msg::KilobytesUnit)));
+        PreviewStampAndSizeText(facts.date, facts.size, run.dateTimePattern, run.strings.Str(Msg::KilobytesUnit)),
+        PlannedFiles{.source = {}, .target = PlannedFileOf(facts)});
     return AsFound(facts);
   }
   return DeleteFileNow(run, path, side, RunStampText(run, facts.date));

@@ -32,6 +32,12 @@ inline RightsCopy FolderRightsCopy(const RunContext& run) {
   return run.settings.copyRights ? RightsCopy::Copy : RightsCopy::Skip;
 }
 
+// The file as a plan records it, and as it stands now.
+inline PlannedFile PlannedFileOf(const FileSideFacts& facts) {
+  return facts.found ? PlannedFile{true, facts.size, facts.date} : PlannedFile{};
+}
+PlannedFile ReadPlannedFile(const std::wstring& path);
+
 // The time stamp as a run's texts print it (short date and "hh:mm").
 std::wstring RunStampText(const RunContext& run, double date);
 

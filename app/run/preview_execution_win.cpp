@@ -38,6 +38,23 @@ void RecordCopiedTarget(RunContext& run, const std::wstring& target, const Trans
   }
 }
 
+// A file entry whose files no longer are as the plan saw them (edited,
+// replaced, deleted or made during the wait) is skipped with a warning line
+// naming the file that changed: the user chose the plan, not what is there now.
+bool StillAsPlanned(RunContext& run, const PreviewEntry& entry) {
+  if (!entry.planned) return true;
+  const bool copy = entry.kind == PreviewEntryKind::FileToCopy;
+  if (copy && ReadPlannedFile(entry.source) != entry.planned->source) {
+    run.state.RecordWarning(run.strings.Str(Msg::ErrorQuote) + entry.source + run.strings.Str(Msg::ChangedSincePreview));
+    return false;
+  }
+  if (ReadPlannedFile(entry.text) != entry.planned->target) {
+    run.state.RecordWarning(run.strings.Str(Msg::ErrorQuote) + entry.text + run.strings.Str(Msg::ChangedSincePreview));
+    return false;
+  }
+  return true;
+}
+
 void ExecuteCopyEntry(RunContext& run, const PreviewEntry& entry) {
   const FolderSide side = SideOfNumber(entry.tag);
   if (IsFolderEntryText(entry.text)) {
@@ -45,8 +62,9 @@ void ExecuteCopyEntry(RunContext& run, const PreviewEntry& entry) {
     CreateFolderNow(run, entry.source, entry.text, side, ScanEntryOf(run, entry.text, side));
     return;
   }
-  CountPlannedCopy(run, side);
   run.preview.FileEntryDone();
+  if (!StillAsPlanned(run, entry)) return;
+  CountPlannedCopy(run, side);
   const FileAfter before = ReReadFile(entry.text);
   const bool targetExists = before.after == SideAfterFile::Exists;
   const std::wstring previousStamp = targetExists ? RunStampText(run, before.date) : std::wstring(kNoPreviousStamp);
@@ -61,6 +79,7 @@ void ExecuteDeleteEntry(RunContext& run, const PreviewEntry& entry) {
     return;
   }
   run.preview.FileEntryDone();
+  if (!StillAsPlanned(run, entry)) return;
   const FileAfter before = ReReadFile(entry.text);
   const FileAfter after = DeleteFileNow(run, entry.text, side, RunStampText(run, before.date));
   if (run.twoWay && after.after == SideAfterFile::RemovedOrLost) run.twoWay->Forget(entry.text);

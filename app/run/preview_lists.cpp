@@ -30,11 +30,13 @@ void PreviewLists::AddFolderToCreate(const std::wstring& target, const std::wstr
                    .checked = true,
                    .hasDetail = false,
                    .detailText = {},
-                   .detailSource = {}});
+                   .detailSource = {},
+                   .planned = std::nullopt});
 }
 
 void PreviewLists::AddFileToCopy(const std::wstring& target, const std::wstring& source, int tag, bool targetExists,
-                                 const std::wstring& targetDetail, const std::wstring& sourceDetail) {
+                                 const std::wstring& targetDetail, const std::wstring& sourceDetail,
+                                 std::optional<PlannedFiles> planned) {
   const PreviewList list = targetExists ? PreviewList::Edit : PreviewList::New;
   lists_[static_cast<int>(list)].push_back(
       PreviewEntry{.kind = PreviewEntryKind::FileToCopy,
@@ -44,11 +46,13 @@ void PreviewLists::AddFileToCopy(const std::wstring& target, const std::wstring&
                    .checked = true,
                    .hasDetail = true,
                    .detailText = targetDetail,
-                   .detailSource = sourceDetail});
+                   .detailSource = sourceDetail,
+                   .planned = planned});
   checkedCount_ += 1;
 }
 
-void PreviewLists::AddFileToDelete(const std::wstring& path, int tag, const std::wstring& detail) {
+void PreviewLists::AddFileToDelete(const std::wstring& path, int tag, const std::wstring& detail,
+                                   std::optional<PlannedFiles> planned) {
   lists_[static_cast<int>(PreviewList::Delete)].push_back(
       PreviewEntry{.kind = PreviewEntryKind::FileToDelete,
                    .text = path,
@@ -57,7 +61,8 @@ void PreviewLists::AddFileToDelete(const std::wstring& path, int tag, const std:
                    .checked = true,
                    .hasDetail = true,
                    .detailText = detail,
-                   .detailSource = {}});
+                   .detailSource = {},
+                   .planned = planned});
   checkedCount_ += 1;
 }
 
@@ -70,7 +75,8 @@ void PreviewLists::AddFolderToRemove(const std::wstring& path, int tag) {
                    .checked = true,
                    .hasDetail = false,
                    .detailText = {},
-                   .detailSource = {}});
+                   .detailSource = {},
+                   .planned = std::nullopt});
 }
 
 const std::vector<PreviewEntry>& PreviewLists::Entries(PreviewList list) const {

@@ -6,6 +6,8 @@
 // entries afterwards.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,22 @@ inline constexpr int kPreviewListCount = 3;
 
 enum class PreviewEntryKind { FolderToCreate, FileToCopy, FileToDelete, FolderToRemove };
 
+// A file as the plan saw it. A file entry is carried out only while its
+// files still are as planned: what changed during the wait was not chosen.
+struct PlannedFile {
+  bool found = false;
+  std::int64_t size = -1;
+  double date = -1.0;  // last-write time, local OLE date
+  bool operator==(const PlannedFile&) const = default;
+};
+
+// The files a file entry was planned from: source and target of a copy, or
+// the file to delete (as `target`).
+struct PlannedFiles {
+  PlannedFile source;
+  PlannedFile target;
+};
+
 struct PreviewEntry {
   PreviewEntryKind kind = PreviewEntryKind::FileToCopy;
   std::wstring text;    // target path (new, edit) or the path to delete; folders end with a backslash
@@ -25,6 +43,7 @@ struct PreviewEntry {
   bool hasDetail = false;
   std::wstring detailText;    // the detail row's first column
   std::wstring detailSource;  // the detail row's second column
+  std::optional<PlannedFiles> planned;  // file entries of a run's plan
 };
 
 class PreviewLists {
@@ -37,8 +56,10 @@ class PreviewLists {
   // new list; `targetDetail` is the target's time stamp and size (empty when
   // it is missing), `sourceDetail` the source's.
   void AddFileToCopy(const std::wstring& target, const std::wstring& source, int tag, bool targetExists,
-                     const std::wstring& targetDetail, const std::wstring& sourceDetail);
-  void AddFileToDelete(const std::wstring& path, int tag, const std::wstring& detail);
+                     const std::wstring& targetDetail, const std::wstring& sourceDetail,
+                     std::optional<PlannedFiles> planned = std::nullopt);
+  void AddFileToDelete(const std::wstring& path, int tag, const std::wstring& detail,
+                       std::optional<PlannedFiles> planned = std::nullopt);
   void AddFolderToRemove(const std::wstring& path, int tag);
 
   const std::vector<PreviewEntry>& Entries(PreviewList list) const;

@@ -133,6 +133,35 @@ TEST(PreviewExecution, CarriesOutOnlyCheckedEntriesAndDeletesContentsBeforeTheir
   EXPECT_EQ(f.state.ErrorFiles[4], L"-");
 }
 
+// What the user changes while the preview waits was not what they chose:
+// an entry whose source or target no longer has the planned size and time
+// stamp is skipped with a warning line naming the changed file.
+TEST(PreviewExecution, AnItemChangedDuringTheWaitIsSkippedWithAWarning) {
+  RunContextFixture f(L"preview-changed");
+  MakeScene(f);
+  f.view.onPreview = [&](PreviewLists&) {
+    WriteFileAged(f.folder1 + L"a\\x.txt", "x edited", 30);   // a new file's source
+    WriteFileAged(f.folder2 + L"b.txt", "b edited there", 30);  // an update's target
+    WriteFileAged(f.folder2 + L"c.txt", "c edited", 30);        // a file to delete
+    f.state.PreviewClicked = PreviewAnswer::Execute;
+  };
+  RunContext& run = f.NewRun();
+  RunPhasesInOrder(run);
+
+  EXPECT_FALSE(PathExists(f.folder2 + L"a\\x.txt"));
+  EXPECT_EQ(ReadFileBytes(f.folder2 + L"b.txt"), "b edited there");
+  EXPECT_EQ(ReadFileBytes(f.folder2 + L"c.txt"), "c edited");
+  EXPECT_FALSE(PathExists(f.folder2 + L"z\\y.txt")) << "an unchanged entry is carried out";
+  const Lines expected{L"[32]" + f.folder1 + L"a\\x.txt[283]", L"[32]" + f.folder2 + L"b.txt[283]",
+                       L"[32]" + f.folder2 + L"c.txt[283]"};
+  EXPECT_EQ(f.state.MailReport, expected);
+  EXPECT_TRUE(f.state.WarningsEx);
+  EXPECT_EQ(run.copyCount, 0u);
+  EXPECT_EQ(run.counters.Dir2SyncFiles, 0);
+  EXPECT_EQ(run.counters.Dir2DelFiles, 1);
+  EXPECT_EQ(f.preview.CheckedCount(), 0);
+}
+
 TEST(PreviewExecution, AFailedCopyIsRecordedAsWithoutPreviewAndLeavesTheTwoWayState) {
   RunContextFixture f(L"preview-fail");
   f.MakeTwoWay(false);
