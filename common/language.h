@@ -1,7 +1,7 @@
 #pragma once
 // Language files and the numbered message texts. One INI file per language
 // ("<name>.ini" in the program folder); the message texts are the keys
-// Str0..Str281 of the section "FormMain". The registry value "Language" holds
+// Str0..Str282 of the section "FormMain". The registry value "Language" holds
 // the chosen language's name.
 
 #include <array>
@@ -13,7 +13,7 @@
 
 namespace mv {
 
-inline constexpr int kMessageTextCount = 282;
+inline constexpr int kMessageTextCount = 283;
 inline constexpr wchar_t kMessageSection[] = L"FormMain";
 inline constexpr wchar_t kFallbackLanguage[] = L"deutsch";
 inline constexpr wchar_t kLanguageValue[] = L"Language";
@@ -32,10 +32,10 @@ class LanguageFiles {
   virtual std::wstring Read(const std::wstring& language, const std::wstring& section, const std::wstring& key) = 0;
 };
 
-// The message texts Str0..Str281; a text missing from the file is empty.
+// The message texts Str0..Str282; a text missing from the file is empty.
 class LangStrings {
  public:
-  // Message text n; empty for a number outside 0..281.
+  // Message text n; empty for a number outside 0..282.
   const std::wstring& Str(int n) const;
   const std::wstring& Str(Msg message) const { return Str(static_cast<int>(message)); }
   void Set(int n, std::wstring text);

@@ -1,6 +1,6 @@
 #pragma once
 // The numbered message texts the code shows, named after their English text
-// (lang/english.ini, keys Str0..Str281 of the section "FormMain"). The number
+// (lang/english.ini, keys Str0..Str282 of the section "FormMain"). The number
 // is the key's; the language files keep it, so an enumerator never changes value.
 
 namespace mv {
@@ -108,6 +108,7 @@ enum class Msg : int {
   TheFolderUnread = 279,              // The folder "
   CouldNotBeReadCompletely = 280,     // " could not be read completely
   AttributesNotApplied = 281,         // The attributes could not be applied to "
+  IsInsideTheOtherJobFolder = 282,    // " is the other job folder or lies inside it.
 };
 
 // The message `offset` places after `first`, for runs of consecutive texts

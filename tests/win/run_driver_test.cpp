@@ -19,6 +19,7 @@
 #include "common/shadow_handshake.h"
 #include "common/utf8_codec.h"
 #include "common/handles_win.h"
+#include "common/text_fold.h"
 #include "tests/support/fake_scan_file_system.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/file_write_win.h"
@@ -210,6 +211,39 @@ TEST_F(RunDriverTest, ARunThatCannotStartRecordsWhyAndEndsCancelled) {
     EXPECT_FALSE(PathExists(folder2_ + L"a.txt"));
     // The folders are looked at after the before-actions.
     EXPECT_EQ(hooks_.Called(L"before Ablauf"), std::string(c.name) == "source missing");
+    EXPECT_FALSE(hooks_.Called(L"after Ablauf"));
+    ExpectRunEndedAtRest();
+  }
+}
+
+// A mirror between a folder and its own subfolder would copy into its source
+// or delete it: the pair is refused before a missing folder is created.
+TEST_F(RunDriverTest, JobFoldersInsideEachOtherAreRefusedBeforeAnythingIsCreated) {
+  const std::wstring folder1 = definition_.dir1;
+  const std::wstring inside = folder1_ + L"Spiegel";
+  const std::wstring sameInOtherForm = L"\\\\?\\" + RegistryUpper(folder1_);
+  const struct {
+    const char* name;
+    std::wstring dir1;
+    std::wstring dir2;
+    std::wstring recorded;
+  } cases[] = {
+      {"Folder 2 inside Folder 1", folder1, inside, inside + L"\\"},
+      {"Folder 1 inside Folder 2", inside, folder1, inside + L"\\"},
+      {"the same folder in its extended form", folder1, sameInOtherForm, sameInOtherForm},
+  };
+  WriteFileBytes(folder1_ + L"a.txt", "a");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    definition_.dir1 = c.dir1;
+    definition_.dir2 = c.dir2;
+    SaveDefinition();
+    view_ = ScriptedRunView();
+    hooks_ = RecordingRunHooks();
+    Run();
+    EXPECT_EQ(Warnings(), (std::vector<std::wstring>{L"S128" + c.recorded + L"S282", L"S39"}));
+    EXPECT_EQ(Result(), 2);
+    EXPECT_FALSE(PathExists(inside)) << "the missing folder was created";
     EXPECT_FALSE(hooks_.Called(L"after Ablauf"));
     ExpectRunEndedAtRest();
   }
