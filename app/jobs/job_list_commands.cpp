@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/jobs/group_name.h"
+#include "app/jobs/job_file_stem.h"
 #include "app/jobs/job_groups.h"
 #include "app/jobs/job_list_build.h"
 #include "app/jobs/job_store.h"
@@ -204,7 +205,7 @@ void JobListCommands::ShowInformation() {
                          .folder1 = values.TextOr(jv::Dir1),
                          .folder2 = values.TextOr(jv::Dir2),
                          .execution = values.TextOr(jv::Execution),
-                         .summaryFile = d_.appDataDir + job->Text() + L".txt"});
+                         .summaryFile = d_.appDataDir + SummaryFileName(job->Text())});
 }
 
 void JobListCommands::OpenLastReport() {

@@ -48,7 +48,7 @@ struct JobInfo {
   std::wstring folder1;     // "Dir1"
   std::wstring folder2;     // "Dir2"
   std::wstring execution;   // "Execution"
-  std::wstring summaryFile; // the job's summary: application-data folder + job name + ".txt"
+  std::wstring summaryFile; // the job's summary: application-data folder + SummaryFileName
 };
 
 // The rest of the program as the job list sees it.

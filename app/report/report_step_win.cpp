@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/fs/folder_create_win.h"
+#include "app/jobs/job_file_stem.h"
 #include "app/report/report_display.h"
 #include "app/report/report_file.h"
 #include "app/report/report_files_win.h"
