@@ -81,17 +81,19 @@ void JobListCommands::Delete() {
 }
 
 void JobListCommands::Start(PreviewType preview) {
-  // The captions are taken first: while a job runs the list may change.
-  const std::vector<std::wstring> captions = list_.SelectedCaptions();
-  if (captions.empty()) return;
+  // The jobs are taken first: while a job runs the list may change. A caption
+  // that names no job key is left out, so the batch counts only jobs it runs.
+  std::vector<JobName> jobs;
+  for (const std::wstring& caption : list_.SelectedCaptions()) {
+    if (std::optional<JobName> job = JobName::FromKeyName(caption)) jobs.push_back(std::move(*job));
+  }
+  if (jobs.empty()) return;
   d_.host.SetJobTimerEnabled(false);
-  d_.host.BeginBatch(static_cast<int>(captions.size()));
-  for (const std::wstring& caption : captions) {
-    const std::optional<JobName> job = JobName::FromKeyName(caption);
-    if (!job) continue;
-    if (const auto entry = list_.Find(caption)) SetStatusText(*entry, d_.strings.Str(Msg::Running));
-    d_.host.RunJob(*job, preview);
-    if (const auto entry = list_.Find(caption)) RefreshStatus(*entry);
+  d_.host.BeginBatch(static_cast<int>(jobs.size()));
+  for (const JobName& job : jobs) {
+    if (const auto entry = list_.Find(job.Text())) SetStatusText(*entry, d_.strings.Str(Msg::Running));
+    d_.host.RunJob(job, preview);
+    if (const auto entry = list_.Find(job.Text())) RefreshStatus(*entry);
   }
   d_.host.SetJobTimerEnabled(true);
 }

@@ -4,6 +4,7 @@
 #include "app/fs/path_system_win.h"
 #include "app/fs/shadow_copy_win.h"
 #include "app/jobs/job_values.h"
+#include "app/run/batch.h"
 #include "app/run/missing_folders_win.h"
 #include "app/run/run_condition_win.h"
 #include "app/run/run_end_win.h"
@@ -145,7 +146,12 @@ void ActiveRun::RecordAndCancel(const std::wstring& line) {
 }
 
 void ExecuteSynchronisation(const RunDriverDeps& deps, const JobName& job, PreviewType previewType) {
-  if (deps.state.IsSynchronisation) return;
+  if (deps.state.IsSynchronisation) {
+    CountSkippedRun(deps.state);
+    return;
+  }
+  // Before anything that could fail, so that every run counts exactly once.
+  CountRunIntoBatch(deps.state);
   try {
     ActiveRun run(deps, job);
     StartRun(run);

@@ -431,6 +431,26 @@ TEST_F(RunDriverTest, OnlyTheLastRunOfABatchCarriesOutThePowerAction) {
   EXPECT_FALSE(hooks_.Called(L"end application"));
 }
 
+// Jobs of a batch that do not get far still count it down, so that its last
+// run carries out the power action.
+TEST_F(RunDriverTest, ABatchEndsWithItsLastRunAfterAJobThatIsGoneAndOneThatIsRefused) {
+  state_.SyncsInQueue = 3;
+  state_.SelectedPowerAction = PowerAction::ShutDown;
+  registry_.DeleteTree(Job().Path());
+  Run();
+  EXPECT_EQ(state_.SyncsInQueue, 2) << "a job that no longer exists";
+  SaveDefinition();
+  state_.IsSynchronisation = true;
+  Run();
+  state_.IsSynchronisation = false;
+  EXPECT_EQ(state_.SyncsInQueue, 1) << "a run refused while another is in progress";
+  EXPECT_FALSE(hooks_.Called(L"power 2"));
+  Run();
+  EXPECT_EQ(state_.SyncsInQueue, 0);
+  EXPECT_EQ(Result(), 0);
+  EXPECT_EQ(std::count(hooks_.calls.begin(), hooks_.calls.end(), L"power 2"), 1);
+}
+
 TEST_F(RunDriverTest, ASingleRunStartsWithoutAPowerActionAndEndsTheProgramWhenWindowsShutsDown) {
   state_.SelectedPowerAction = PowerAction::Restart;
   state_.IsShutdown = true;
@@ -601,12 +621,21 @@ TEST_F(RunDriverTest, AShadowCopyLeftOpenIsClosedAndReleased) {
   }
 }
 
-TEST_F(RunDriverTest, ARunStartedDuringAnotherIsRefused) {
+TEST_F(RunDriverTest, ARunStartedDuringAnotherIsRefusedAndOnlyCountsItsBatchDown) {
   state_.IsSynchronisation = true;
+  state_.SyncsInQueue = 2;
+  state_.SelectedPowerAction = PowerAction::ShutDown;
   Run();
   EXPECT_FALSE(Result().has_value());
   EXPECT_TRUE(hooks_.calls.empty());
   EXPECT_EQ(view_.idleShown, 0);
+  EXPECT_EQ(state_.SyncsInQueue, 1);
+  EXPECT_EQ(state_.SelectedPowerAction, PowerAction::ShutDown);
+
+  state_.SyncsInQueue = 0;
+  Run();
+  EXPECT_EQ(state_.SyncsInQueue, 0);
+  EXPECT_EQ(state_.SelectedPowerAction, PowerAction::ShutDown) << "only a run that starts clears it";
 }
 
 }  // namespace
