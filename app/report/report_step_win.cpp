@@ -29,6 +29,19 @@ bool KeepReportCopy(const ReportStepInput& input, const std::vector<std::wstring
   return true;
 }
 
+// Starts the viewer and gives it time to come up. False only when a viewer
+// that is there could not be started; a missing one goes to the log.
+bool OpenViewer(FileWorkProgress& progress, const ReportStepCallbacks& callbacks) {
+  const ViewerStart start = callbacks.startViewer();
+  if (start == ViewerStart::Missing) {
+    callbacks.logViewerMissing();
+    return true;
+  }
+  progress.PumpNow();
+  progress.Time().SleepMs(kViewerStartWaitMs);
+  return start == ViewerStart::Started;
+}
+
 // The data-folder files stand for the latest run: when the new text cannot be
 // written, the previous run's file is removed rather than shown as this run's.
 bool ReplaceOrRemove(const std::wstring& path, const std::vector<std::wstring>& lines, TextFileEncoding encoding) {
@@ -54,11 +67,7 @@ void WriteRunReport(const ReportStepInput& input, const TProgramOptions& options
   bool shownOrSaved =
       ReplaceOrRemove(input.appDataDir + kLatestReportFileName, report, TextFileEncoding::Utf8WithBom);
   const bool viewerWanted = ShouldShowReport(input.displaySetting, record.WarningsEx, input.facts.cancelled);
-  if (viewerWanted) {
-    shownOrSaved = callbacks.startViewer() && shownOrSaved;
-    progress.PumpNow();
-    progress.Time().SleepMs(kViewerStartWaitMs);
-  }
+  if (viewerWanted) shownOrSaved = OpenViewer(progress, callbacks) && shownOrSaved;
   if (!shownOrSaved && ShouldTellReportFailure(viewerWanted, options.PreventErrors)) {
     callbacks.showWarning(Msg::ReportNotSavedOrShown);
   }

@@ -558,6 +558,33 @@ TEST_F(RunDriverTest, AWarningWithoutCancelGivesResultOne) {
   EXPECT_FALSE(Warnings().empty());
 }
 
+// The program's own default opens the viewer after every run. Without a
+// viewer in the program folder the run must not stop at a box: the log says
+// that no report was shown. A viewer that is there but fails is told as ever.
+TEST_F(RunDriverTest, UnderTheDefaultDisplayAMissingViewerGoesToTheLogAndAFailingOneToABox) {
+  options_ = DefaultProgramOptions(appData_);
+  Job().Delete(jv::ShowReport);
+  WriteFileBytes(folder1_ + L"a.txt", "a");
+  const std::wstring viewer = programDir_ + L"report.exe";
+  const std::wstring logged = viewer + L": S187";
+  Run();
+  EXPECT_EQ(ReadFileBytes(folder2_ + L"a.txt"), "a");
+  EXPECT_EQ(Result(), 0);
+  EXPECT_TRUE(programs_.started.empty());
+  EXPECT_TRUE(view_.warnings.empty());
+  EXPECT_EQ(std::count(log_.lines.begin(), log_.lines.end(), logged), 1);
+
+  WriteFileBytes(viewer, "");
+  programs_.result = -1;
+  log_ = RecordingLogFile();
+  Run();
+  ASSERT_EQ(programs_.started.size(), 1u);
+  EXPECT_EQ(programs_.started[0].file, viewer);
+  EXPECT_EQ(programs_.started[0].window, ProgramWindow::Normal);
+  EXPECT_EQ(view_.warnings, std::vector<std::wstring>{L"S187"});
+  EXPECT_EQ(std::count(log_.lines.begin(), log_.lines.end(), logged), 0);
+}
+
 TEST_F(RunDriverTest, WithoutLoggingTheLogIsNotTouched) {
   options_.Logfile = false;
   Run();
