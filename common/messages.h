@@ -108,6 +108,7 @@ enum class Msg : int {
   TheFolderUnread = 279,              // The folder "
   CouldNotBeReadCompletely = 280,     // " could not be read completely
   AttributesNotApplied = 281,         // The attributes could not be applied to "
+  IsInsideTheOtherJobFolder = 282,    // " is the other job folder or lies inside it.
   ChangedSincePreview = 283,          // " has changed since the preview and was skipped.
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/jobs/group_name.h"
+#include "app/jobs/job_file_stem.h"
 #include "app/jobs/job_groups.h"
 #include "app/jobs/job_list_build.h"
 #include "app/jobs/job_store.h"
@@ -80,17 +81,19 @@ void JobListCommands::Delete() {
 }
 
 void JobListCommands::Start(PreviewType preview) {
-  // The captions are taken first: while a job runs the list may change.
-  const std::vector<std::wstring> captions = list_.SelectedCaptions();
-  if (captions.empty()) return;
+  // The jobs are taken first: while a job runs the list may change. A caption
+  // that names no job key is left out, so the batch counts only jobs it runs.
+  std::vector<JobName> jobs;
+  for (const std::wstring& caption : list_.SelectedCaptions()) {
+    if (std::optional<JobName> job = JobName::FromKeyName(caption)) jobs.push_back(std::move(*job));
+  }
+  if (jobs.empty()) return;
   d_.host.SetJobTimerEnabled(false);
-  d_.host.BeginBatch(static_cast<int>(captions.size()));
-  for (const std::wstring& caption : captions) {
-    const std::optional<JobName> job = JobName::FromKeyName(caption);
-    if (!job) continue;
-    if (const auto entry = list_.Find(caption)) SetStatusText(*entry, d_.strings.Str(Msg::Running));
-    d_.host.RunJob(*job, preview);
-    if (const auto entry = list_.Find(caption)) RefreshStatus(*entry);
+  d_.host.BeginBatch(static_cast<int>(jobs.size()));
+  for (const JobName& job : jobs) {
+    if (const auto entry = list_.Find(job.Text())) SetStatusText(*entry, d_.strings.Str(Msg::Running));
+    d_.host.RunJob(job, preview);
+    if (const auto entry = list_.Find(job.Text())) RefreshStatus(*entry);
   }
   d_.host.SetJobTimerEnabled(true);
 }
@@ -204,7 +207,7 @@ void JobListCommands::ShowInformation() {
                          .folder1 = values.TextOr(jv::Dir1),
                          .folder2 = values.TextOr(jv::Dir2),
                          .execution = values.TextOr(jv::Execution),
-                         .summaryFile = d_.appDataDir + job->Text() + L".txt"});
+                         .summaryFile = d_.appDataDir + SummaryFileName(job->Text())});
 }
 
 void JobListCommands::OpenLastReport() {

@@ -48,7 +48,7 @@ struct JobInfo {
   std::wstring folder1;     // "Dir1"
   std::wstring folder2;     // "Dir2"
   std::wstring execution;   // "Execution"
-  std::wstring summaryFile; // the job's summary: application-data folder + job name + ".txt"
+  std::wstring summaryFile; // the job's summary: application-data folder + SummaryFileName
 };
 
 // The rest of the program as the job list sees it.
@@ -59,7 +59,8 @@ class JobListHost {
   virtual std::wstring MinutesText(const JobName& job) = 0;
   // A batch of `jobCount` runs begins; RunJob follows for each of them.
   virtual void BeginBatch(int jobCount) = 0;
-  // Runs the job to its end (ExecuteSynchronisation).
+  // Runs the job to its end (ExecuteSynchronisation). A run that is refused
+  // still counts the batch down, so the batch's last run ends it.
   virtual void RunJob(const JobName& job, PreviewType preview) = 0;
   virtual void SetJobTimerEnabled(bool enabled) = 0;
   // The editor, for a new job, on a job, or on a copy of a job.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/jobs/job_file_stem.h"
 #include "common/date_format.h"
 
 namespace mv {
@@ -99,19 +100,8 @@ std::vector<std::wstring> ReportHeaderLines(const RunReportFacts& facts, Program
   };
 }
 
-std::wstring ReportFileStem(const std::wstring& jobName) {
-  static constexpr std::wstring_view kNotInFileNames = L"\"*/:<>?\\|";
-  std::wstring stem = jobName;
-  for (wchar_t& c : stem) {
-    if (c < 32 || kNotInFileNames.find(c) != std::wstring_view::npos) c = L'_';
-  }
-  return stem;
-}
-
 std::wstring StoredReportFileName(const std::wstring& jobName, double startTime) {
-  return ReportFileStem(jobName) + FormatDateTime(L" yyyy-mm-dd hh-nn", startTime) + L".srf";
+  return JobFileStem(jobName) + FormatDateTime(L" yyyy-mm-dd hh-nn", startTime) + L".srf";
 }
-
-std::wstring SummaryFileName(const std::wstring& jobName) { return ReportFileStem(jobName) + L".txt"; }
 
 }  // namespace mv

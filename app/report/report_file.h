@@ -58,14 +58,8 @@ std::wstring DataVolumeText(std::uint64_t transferredBytes, const LangStrings& s
 std::vector<std::wstring> ReportHeaderLines(const RunReportFacts& facts, ProgramVersion version,
                                             const LangStrings& strings, NumberFormat& numbers);
 
-// The job name as a file-name stem: characters that no job name made in the
-// program contains and that a file name must not hold (such a job key can
-// only come from outside) become "_", so the file stays in its folder.
-std::wstring ReportFileStem(const std::wstring& jobName);
-
-// "<job> yyyy-mm-dd hh-nn.srf" for the run's start time, e.g. "Daily 2026-12-12 15-34.srf".
+// "<job> yyyy-mm-dd hh-nn.srf" for the run's start time, e.g. "Daily 2026-12-12 15-34.srf";
+// the job name is cleaned as JobFileStem does.
 std::wstring StoredReportFileName(const std::wstring& jobName, double startTime);
-// The job's summary file in the data folder: "<job>.txt".
-std::wstring SummaryFileName(const std::wstring& jobName);
 
 }  // namespace mv

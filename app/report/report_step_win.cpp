@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/fs/folder_create_win.h"
+#include "app/jobs/job_file_stem.h"
 #include "app/report/report_display.h"
 #include "app/report/report_file.h"
 #include "app/report/report_files_win.h"
@@ -26,6 +27,19 @@ bool KeepReportCopy(const ReportStepInput& input, const std::vector<std::wstring
   callbacks.storeLastReport(path);
   if (options.ReportsCount > 0) ManageReports(folder, options.ReportsCount, progress, strings);
   return true;
+}
+
+// Starts the viewer and gives it time to come up. False only when a viewer
+// that is there could not be started; a missing one goes to the log.
+bool OpenViewer(FileWorkProgress& progress, const ReportStepCallbacks& callbacks) {
+  const ViewerStart start = callbacks.startViewer();
+  if (start == ViewerStart::Missing) {
+    callbacks.logViewerMissing();
+    return true;
+  }
+  progress.PumpNow();
+  progress.Time().SleepMs(kViewerStartWaitMs);
+  return start == ViewerStart::Started;
 }
 
 // The data-folder files stand for the latest run: when the new text cannot be
@@ -53,11 +67,7 @@ void WriteRunReport(const ReportStepInput& input, const TProgramOptions& options
   bool shownOrSaved =
       ReplaceOrRemove(input.appDataDir + kLatestReportFileName, report, TextFileEncoding::Utf8WithBom);
   const bool viewerWanted = ShouldShowReport(input.displaySetting, record.WarningsEx, input.facts.cancelled);
-  if (viewerWanted) {
-    shownOrSaved = callbacks.startViewer() && shownOrSaved;
-    progress.PumpNow();
-    progress.Time().SleepMs(kViewerStartWaitMs);
-  }
+  if (viewerWanted) shownOrSaved = OpenViewer(progress, callbacks) && shownOrSaved;
   if (!shownOrSaved && ShouldTellReportFailure(viewerWanted, options.PreventErrors)) {
     callbacks.showWarning(Msg::ReportNotSavedOrShown);
   }

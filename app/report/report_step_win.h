@@ -18,12 +18,19 @@
 
 namespace mv {
 
+// How a start of the report viewer went.
+enum class ViewerStart { Started, Missing, Failed };
+
 struct ReportStepCallbacks {
-  // Starts the report viewer without parameters, so it shows "report.txt";
-  // false when it cannot be started.
-  std::function<bool()> startViewer;
+  // Starts the report viewer without parameters, so it shows "report.txt".
+  // Missing when the program folder holds no viewer; Failed when it is there
+  // but cannot be started.
+  std::function<ViewerStart()> startViewer;
   // Shows message text n in a system-modal warning box titled "Mirrovantica".
   std::function<void(Msg message)> showWarning;
+  // Records in the program's log that there is no viewer to start. A setup
+  // without the viewer would otherwise stop every run at a box.
+  std::function<void()> logViewerMissing;
   // Stores the kept report's full path as the job's "LastReport"; failures are ignored.
   std::function<void(const std::wstring& path)> storeLastReport;
 };

@@ -73,7 +73,9 @@ FileDecision Decide(RunContext& run, const DecisionSettings& settings, const Fil
                                                                       .path1 = turn.path1,
                                                                       .path2 = turn.path2,
                                                                       .date1 = turn.facts.one.date,
-                                                                      .date2 = turn.facts.two.date});
+                                                                      .date2 = turn.facts.two.date,
+                                                                      .found1 = turn.facts.one.found,
+                                                                      .found2 = turn.facts.two.found});
     // A run cancelled while its question was open carries no answer out.
     return run.state.CancelSynchronisation ? SkipReply(kind) : reply;
   });

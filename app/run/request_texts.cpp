@@ -20,7 +20,7 @@ RequestTexts RequestTextsFor(const ConflictQuestion& question, const LangStrings
                              const std::wstring& dateTimePattern) {
   RequestTexts texts;
   if (AboutOneSidedFile(question.kind)) {
-    const bool inOne = question.date1 != -1.0;
+    const bool inOne = question.found1;
     const std::wstring& path = inOne ? question.path1 : question.path2;
     texts.radioCaptions = {strings.Str(Msg::CopyFile1), strings.Str(Msg::DeleteFile1), strings.Str(Msg::SkipDoNothing)};
     texts.upperText = path;

@@ -26,7 +26,8 @@ struct RequestTexts {
 
 // The texts for `question`; time stamps are written with `dateTimePattern`
 // (the run's short date and "hh:mm"). For the questions about a file that
-// exists on one side only, the upper label shows the existing file.
+// exists on one side only, the upper label shows the existing file: Folder
+// 1's when found1 is set, else Folder 2's.
 RequestTexts RequestTextsFor(const ConflictQuestion& question, const LangStrings& strings,
                              const std::wstring& dateTimePattern);
 

@@ -1,8 +1,10 @@
 #include "app/run/run_driver_win.h"
 
+#include "app/fs/job_folder_nesting.h"
 #include "app/fs/path_system_win.h"
 #include "app/fs/shadow_copy_win.h"
 #include "app/jobs/job_values.h"
+#include "app/run/batch.h"
 #include "app/run/missing_folders_win.h"
 #include "app/run/run_condition_win.h"
 #include "app/run/run_end_win.h"
@@ -53,6 +55,18 @@ bool BothFoldersThere(ActiveRun& run) {
   return true;
 }
 
+// False (the run is cancelled, the inner folder recorded) when the job
+// folders are the same or one lies inside the other. Folder 2 is named when
+// they are the same.
+bool JobFoldersApart(ActiveRun& run) {
+  const RunSettings& s = run.settings;
+  const FolderNesting nesting = CompareJobFolders(s.folder1, s.folder2);
+  if (nesting == FolderNesting::Apart) return true;
+  const std::wstring& inner = nesting == FolderNesting::FirstInsideSecond ? s.folder1 : s.folder2;
+  run.RecordAndCancel(run.Strings().Str(Msg::TheFolder) + inner + run.Strings().Str(Msg::IsInsideTheOtherJobFolder));
+  return false;
+}
+
 // Shows the preview and waits for its answer (a cancel of the run ends the
 // wait too); carries out the checked entries or cancels. False when the run
 // is to end.
@@ -98,7 +112,7 @@ void SynchroniseFolders(ActiveRun& run) {
 void RunSteps(ActiveRun& run, PreviewType previewType) {
   if (!ReadJob(run, previewType) || !SetTheStage(run) || !ConditionAllowsRun(run)) return;
   RunBeforeActions(run);
-  if (!EnsureJobFolders(run)) return;
+  if (!JobFoldersApart(run) || !EnsureJobFolders(run)) return;
   LoadTwoWayState(run);
   ReadFilters(run);
   if (!ScanJobFolders(run)) return;
@@ -132,7 +146,12 @@ void ActiveRun::RecordAndCancel(const std::wstring& line) {
 }
 
 void ExecuteSynchronisation(const RunDriverDeps& deps, const JobName& job, PreviewType previewType) {
-  if (deps.state.IsSynchronisation) return;
+  if (deps.state.IsSynchronisation) {
+    CountSkippedRun(deps.state);
+    return;
+  }
+  // Before anything that could fail, so that every run counts exactly once.
+  CountRunIntoBatch(deps.state);
   try {
     ActiveRun run(deps, job);
     StartRun(run);

@@ -58,8 +58,8 @@ struct RunDriverDeps {
 // deps.state.SyncsInQueue to its number of runs before the first; each run
 // counts it down at its start (a run finding 0 there clears the power action),
 // and only a run that ends with 0 carries out the power action. A run
-// started while another is in progress (IsSynchronisation set) is refused and
-// changes nothing.
+// started while another is in progress (IsSynchronisation set) is refused: it
+// only counts the batch down (CountSkippedRun).
 void ExecuteSynchronisation(const RunDriverDeps& deps, const JobName& job, PreviewType previewType);
 
 }  // namespace mv

@@ -6,6 +6,7 @@
 #include "app/report/report_step_win.h"
 #include "app/run/state_file_win.h"
 #include "common/date_format.h"
+#include "common/file_exists_win.h"
 
 namespace mv {
 
@@ -51,15 +52,25 @@ RunReportFacts FactsOf(const ActiveRun& run, std::uint64_t endTickMs, double end
   return facts;
 }
 
+std::wstring ReportViewerPath(const ActiveRun& run) { return run.deps.programDir + kReportViewerFileName; }
+
+ViewerStart StartReportViewer(ActiveRun& run) {
+  const std::wstring viewer = ReportViewerPath(run);
+  if (!FileExists(viewer)) return ViewerStart::Missing;
+  const int started = run.deps.programs.Start(viewer, L"", ProgramWindow::Normal, ProgramWait::NoWait,
+                                              [&run] { run.progress.PumpNow(); });
+  return started == -1 ? ViewerStart::Failed : ViewerStart::Started;
+}
+
 void WriteReport(ActiveRun& run, const RunReportFacts& facts) {
   const RunDriverDeps& deps = run.deps;
   const ReportStepCallbacks callbacks{
-      .startViewer =
-          [&run] {
-            return run.deps.programs.Start(run.deps.programDir + kReportViewerFileName, L"", ProgramWindow::Normal,
-                                           ProgramWait::NoWait, [&run] { run.progress.PumpNow(); }) != -1;
-          },
+      .startViewer = [&run] { return StartReportViewer(run); },
       .showWarning = [&run](Msg message) { run.deps.view.ShowWarning(run.Strings().Str(message)); },
+      .logViewerMissing =
+          [&run] {
+            run.log.WriteEntry({ReportViewerPath(run) + L": " + run.Strings().Str(Msg::ReportNotSavedOrShown)});
+          },
       .storeLastReport =
           [&run](const std::wstring& path) {
             if (run.JobStillThere()) run.jobKey.SetText(jv::LastReport, path);

@@ -25,14 +25,6 @@ void ResetRunState(ActiveRun& run) {
   state.MailReport.clear();
 }
 
-void CountBatchDown(RunState& state) {
-  if (state.SyncsInQueue == 0) {
-    state.SelectedPowerAction = PowerAction::None;
-  } else if (state.SyncsInQueue > 0) {
-    --state.SyncsInQueue;
-  }
-}
-
 bool OnNtfs(const std::wstring& folder) { return RegistryUpper(GetFileSystemName(folder)) == L"NTFS"; }
 
 }  // namespace
@@ -49,7 +41,6 @@ void StartRun(ActiveRun& run) {
   run.answers.ForgetRunAnswers();
   run.preview.Clear();
   view.SetActionText(run.Strings().Str(Msg::Preparing));
-  CountBatchDown(run.State());
   run.log.WriteEntry(LogStartEntry(run.job.Text(), run.startTime, run.context.dateTimePattern, run.Strings()));
 }
 

@@ -6,8 +6,9 @@
 
 namespace mv {
 
-// Marks the run as in progress, resets the run state, counts the batch down,
-// writes the log's start entry and starts the report list with "---".
+// Marks the run as in progress, resets the run state, writes the log's start
+// entry and starts the report list with "---". The batch was counted down
+// before (ExecuteSynchronisation).
 void StartRun(ActiveRun& run);
 
 // Reads the job's settings. False (the run is to end) after recording Str151

@@ -13,14 +13,17 @@ namespace mv {
 class PreviewLists;
 
 // One conflict question as the dialog shows it: the kind decides which radio
-// buttons it offers; the two full paths and their time stamps (-1.0 for a
-// side where the file does not exist) are shown and hinted.
+// buttons it offers; the two full paths and their time stamps are shown and
+// hinted. Which side holds the file is told by the found flags alone: a file
+// may have no time stamp (-1.0), and a missing one a date left from the scan.
 struct ConflictQuestion {
   ConflictKind kind = ConflictKind::NotRecorded;
   std::wstring path1;
   std::wstring path2;
   double date1 = -1.0;
   double date2 = -1.0;
+  bool found1 = false;  // the file exists in Folder 1
+  bool found2 = false;  // the file exists in Folder 2
 };
 
 // What the progress panel shows for the whole run.

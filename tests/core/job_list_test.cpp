@@ -182,6 +182,31 @@ TEST_F(JobList, StartRunsTheSelectedJobsInTheOrderShown) {
   EXPECT_EQ(host_.timerStates, (std::vector<bool>{false, true}));
 }
 
+// The batch counts the runs to come; a run that does not come would keep the
+// last one from ending the batch with its power action.
+TEST_F(JobList, StartLeavesAnEntryThatNamesNoJobOutOfTheBatch) {
+  AddJob(L"Alpha");
+  AddJob(L"Beta");
+  commands_.Reload();
+  list_.Add(L"Alt\\Fotos", list_.Entries()[0].group);
+  list_.SetSelected(*list_.Find(L"Alt\\Fotos"), true);
+  list_.SetSelected(*list_.Find(L"Alpha"), true);
+  list_.SetSelected(*list_.Find(L"Beta"), true);
+  commands_.Start(PreviewType::AsJobSays);
+  ASSERT_EQ(host_.runs.size(), 2u);
+  EXPECT_EQ(host_.runs[0].first, L"Alpha");
+  EXPECT_EQ(host_.runs[1].first, L"Beta");
+  EXPECT_EQ(host_.batches, (std::vector<std::pair<int, std::size_t>>{{2, 0}}));
+
+  host_.runs.clear();
+  host_.timerStates.clear();
+  Select({L"Alt\\Fotos"});
+  commands_.Start(PreviewType::AsJobSays);
+  EXPECT_TRUE(host_.runs.empty());
+  EXPECT_EQ(host_.batches.size(), 1u) << "no batch begins without a job to run";
+  EXPECT_TRUE(host_.timerStates.empty());
+}
+
 TEST_F(JobList, AssigningAGroupWritesItAndRegroupsTheEntries) {
   AddJob(L"A", L"Privat");
   AddJob(L"B");

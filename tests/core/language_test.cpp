@@ -69,7 +69,7 @@ TEST_F(Language, AMissingKeyGivesAnEmptyTextAndNothingElseChanges) {
   EXPECT_EQ(strings_.Str(39), L"Cancelled");
   EXPECT_EQ(strings_.Str(17), L"") << "switching languages must not keep the old language's text";
   EXPECT_EQ(strings_.Str(-1), L"");
-  EXPECT_EQ(strings_.Str(282), L"");
+  EXPECT_EQ(strings_.Str(283), L"");
 }
 
 TEST(AngleBrackets, KeepBlanksInsideAndLeaveOtherValuesAlone) {

@@ -136,23 +136,7 @@ TEST_F(ReportFile, DataVolumeSwitchesToGigabytesAboveOneThousandMegabytes) {
 TEST(ReportFileNames, StoredReportIsNamedByJobAndStartMinute) {
   EXPECT_EQ(StoredReportFileName(L"Daily", At(2026, 12, 12, 15, 34, 59)), L"Daily 2026-12-12 15-34.srf");
   EXPECT_EQ(StoredReportFileName(L"Büro", At(2027, 1, 5, 7, 3)), L"Büro 2027-01-05 07-03.srf");
-  EXPECT_EQ(SummaryFileName(L"Daily"), L"Daily.txt");
-}
-
-TEST(ReportFileNames, ANameFromOutsideCannotLeaveTheFolder) {
-  const struct {
-    const wchar_t* jobName;
-    const wchar_t* stem;
-  } cases[] = {
-      {L"Fotos #1 & {alt} ~ 50%", L"Fotos #1 & {alt} ~ 50%"},
-      {L"../../Autostart/x", L".._.._Autostart_x"},
-      {L"a:b*c?d\"e<f>g|h", L"a_b_c_d_e_f_g_h"},
-      {L"tab\there", L"tab_here"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ReportFileStem(c.jobName), c.stem);
-  }
-  EXPECT_EQ(SummaryFileName(L"x/y"), L"x_y.txt");
+  EXPECT_EQ(StoredReportFileName(L"../x", At(2027, 1, 5, 7, 3)), L".._x 2027-01-05 07-03.srf");
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ constexpr double kTime1 = 46023.4375;
 constexpr double kTime2 = 46024.0 + (8 * 60 + 5) / 1440.0;
 constexpr wchar_t kPattern[] = L"dd.MM.yyyy hh:mm";
 
-ConflictQuestion Question(ConflictKind kind, double date1, double date2) {
-  return {kind, L"C:\\Eins\\Bericht.docx", L"D:\\Zwei\\Bericht.docx", date1, date2};
+ConflictQuestion Question(ConflictKind kind, double date1, double date2, bool found1 = true, bool found2 = true) {
+  return {kind, L"C:\\Eins\\Bericht.docx", L"D:\\Zwei\\Bericht.docx", date1, date2, found1, found2};
 }
 
 TEST(RequestTexts, QuestionsAboutTwoCopiesShowBothFilesWithTheirTimes) {
@@ -75,15 +75,26 @@ TEST(RequestTexts, QuestionsAboutAFileOnOneSideShowTheExistingFileAboveTheMissin
     ConflictKind kind;
     double date1;
     double date2;
+    bool found1;
     const wchar_t* existing;
     const wchar_t* hint;
   };
+  // The found flags name the existing file, whatever the dates say: a file
+  // without a time stamp has -1, and the missing side may keep a date from
+  // the scan.
   const Case cases[] = {
-      {ConflictKind::ChangedSinceDeletion, kTime1, -1.0, L"C:\\Eins\\Bericht.docx", L"S124 01.01.2026 10:30"},
-      {ConflictKind::HalfRecorded, -1.0, kTime2, L"D:\\Zwei\\Bericht.docx", L"S124 02.01.2026 08:05"},
+      {ConflictKind::ChangedSinceDeletion, kTime1, -1.0, true, L"C:\\Eins\\Bericht.docx", L"S124 01.01.2026 10:30"},
+      {ConflictKind::HalfRecorded, -1.0, kTime2, false, L"D:\\Zwei\\Bericht.docx", L"S124 02.01.2026 08:05"},
+      {ConflictKind::ChangedSinceDeletion, kTime1, kTime2, false, L"D:\\Zwei\\Bericht.docx",
+       L"S124 02.01.2026 08:05"},
+      {ConflictKind::HalfRecorded, kTime1, kTime2, true, L"C:\\Eins\\Bericht.docx", L"S124 01.01.2026 10:30"},
+      {ConflictKind::HalfRecorded, -1.0, kTime2, true, L"C:\\Eins\\Bericht.docx", L"S124 29.12.1899 00:00"},
+      {ConflictKind::ChangedSinceDeletion, kTime1, -1.0, false, L"D:\\Zwei\\Bericht.docx",
+       L"S124 29.12.1899 00:00"},
   };
   for (const Case& c : cases) {
-    const RequestTexts texts = RequestTextsFor(Question(c.kind, c.date1, c.date2), strings, kPattern);
+    const RequestTexts texts =
+        RequestTextsFor(Question(c.kind, c.date1, c.date2, c.found1, !c.found1), strings, kPattern);
     EXPECT_EQ(texts.radioCaptions, (std::vector<std::wstring>{L"S119", L"S123", L"S122"}));
     EXPECT_EQ(texts.upperText, c.existing);
     EXPECT_EQ(texts.upperHint, c.hint);

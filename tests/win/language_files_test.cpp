@@ -31,6 +31,7 @@ TEST_P(LanguageFilesInProgramFolder, KeepBlanksOfBracketedTextsAndQuotePaths) {
   EXPECT_EQ(strings_.Str(24).front(), L'"');
   EXPECT_EQ(strings_.Str(279).back(), L'"');
   EXPECT_EQ(strings_.Str(280).front(), L'"');
+  EXPECT_EQ(strings_.Str(282).front(), L'"');
   EXPECT_EQ(strings_.Str(17).front(), L' ') << "the clock text is followed by a blank";
 }
 

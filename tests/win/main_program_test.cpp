@@ -105,6 +105,28 @@ TEST_F(MainProgramTest, DuringARunSuspendIsRefusedAndOnlyCancelIsHeard) {
   EXPECT_EQ(SendMessageW(Window(), WM_POWERBROADCAST, 0, 0), 1);
 }
 
+TEST_F(MainProgramTest, AJobThatCannotRunStillCountsItsBatchDown) {
+  Start(L"m.exe");
+  const JobName job = *JobName::Make(L"Fotos");
+  RunState& state = program_->State();
+  state.SyncsInQueue = 2;
+  state.SelectedPowerAction = PowerAction::Standby;
+  program_->RunJob(job);  // no job runner
+  EXPECT_EQ(state.SyncsInQueue, 1);
+
+  std::vector<std::wstring> runs;
+  program_->SetJobRunner([&runs](const JobRunRequest& request) { runs.push_back(request.job.Text()); });
+  state.IsSynchronisation = true;
+  program_->RunJob(job);
+  state.IsSynchronisation = false;
+  EXPECT_TRUE(runs.empty());
+  EXPECT_EQ(state.SyncsInQueue, 0);
+  EXPECT_EQ(state.SelectedPowerAction, PowerAction::Standby);
+
+  program_->RunJob(job);
+  EXPECT_EQ(runs, std::vector<std::wstring>{L"Fotos"});
+}
+
 TEST_F(MainProgramTest, TheEndEntryIsWrittenOnceWithItsCause) {
   Start(L"m.exe");
   program_->State().IsShutdown = true;

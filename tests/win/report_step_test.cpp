@@ -35,8 +35,13 @@ class ReportStep : public ::testing::Test {
 
   void Run() {
     ReportStepCallbacks callbacks{
-        .startViewer = [this] { ++viewerStarts_; return viewerStartSucceeds_; },
+        .startViewer =
+            [this] {
+              ++viewerStarts_;
+              return viewerStart_;
+            },
         .showWarning = [this](Msg message) { warnings_.push_back(static_cast<int>(message)); },
+        .logViewerMissing = [this] { ++viewerMissingLogged_; },
         .storeLastReport = [this](const std::wstring& path) { lastReport_ = path; },
     };
     WriteRunReport(input_, options_, strings_, numbers_, state_, pump_, callbacks);
@@ -52,7 +57,8 @@ class ReportStep : public ::testing::Test {
   RunState state_;
   RunProgress pump_{view_, clock_, state_};
   int viewerStarts_ = 0;
-  bool viewerStartSucceeds_ = true;
+  ViewerStart viewerStart_ = ViewerStart::Started;
+  int viewerMissingLogged_ = 0;
   std::vector<int> warnings_;
   std::wstring lastReport_;
 };
@@ -116,21 +122,25 @@ TEST_F(ReportStep, ViewerOpensByTheDisplaySetting) {
 TEST_F(ReportStep, FailuresAreToldByTheRulesOfTheErrorOption) {
   const struct {
     const char* name;
-    bool viewerFails;
+    ViewerStart viewer;
     bool blockReportsFolder;
     bool preventErrors;
     std::vector<int> warnings;
+    int viewerMissingLogged;
   } cases[] = {
-      {"viewer fails", true, false, true, {187}},  // wanted viewer: told despite PreventErrors
-      {"reports folder blocked", false, true, false, {188}},
-      {"reports folder blocked, errors suppressed", false, true, true, {}},
-      {"both", true, true, false, {187, 188}},
+      {"viewer fails", ViewerStart::Failed, false, true, {187}, 0},   // wanted viewer: told despite PreventErrors
+      {"viewer missing", ViewerStart::Missing, false, false, {}, 1},  // logged, no box to wait at
+      {"reports folder blocked", ViewerStart::Started, true, false, {188}, 0},
+      {"reports folder blocked, errors suppressed", ViewerStart::Started, true, true, {}, 0},
+      {"both", ViewerStart::Failed, true, false, {187, 188}, 0},
+      {"viewer missing, reports folder blocked", ViewerStart::Missing, true, false, {188}, 1},
   };
   for (const auto& c : cases) {
     Prepare(L"report-step-fail");
     warnings_.clear();
+    viewerMissingLogged_ = 0;
     input_.displaySetting = ReportDisplay::Always;
-    viewerStartSucceeds_ = !c.viewerFails;
+    viewerStart_ = c.viewer;
     options_.SaveReports = true;
     options_.PreventErrors = c.preventErrors;
     if (c.blockReportsFolder) {
@@ -140,6 +150,7 @@ TEST_F(ReportStep, FailuresAreToldByTheRulesOfTheErrorOption) {
     }
     Run();
     EXPECT_EQ(warnings_, c.warnings) << c.name;
+    EXPECT_EQ(viewerMissingLogged_, c.viewerMissingLogged) << c.name;
     EXPECT_TRUE(PathExists(appData_ + L"report.txt")) << c.name;
   }
 }

@@ -19,6 +19,7 @@
 #include "common/shadow_handshake.h"
 #include "common/utf8_codec.h"
 #include "common/handles_win.h"
+#include "common/text_fold.h"
 #include "tests/support/fake_scan_file_system.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/file_write_win.h"
@@ -215,6 +216,39 @@ TEST_F(RunDriverTest, ARunThatCannotStartRecordsWhyAndEndsCancelled) {
   }
 }
 
+// A mirror between a folder and its own subfolder would copy into its source
+// or delete it: the pair is refused before a missing folder is created.
+TEST_F(RunDriverTest, JobFoldersInsideEachOtherAreRefusedBeforeAnythingIsCreated) {
+  const std::wstring folder1 = definition_.dir1;
+  const std::wstring inside = folder1_ + L"Spiegel";
+  const std::wstring sameInOtherForm = L"\\\\?\\" + RegistryUpper(folder1_);
+  const struct {
+    const char* name;
+    std::wstring dir1;
+    std::wstring dir2;
+    std::wstring recorded;
+  } cases[] = {
+      {"Folder 2 inside Folder 1", folder1, inside, inside + L"\\"},
+      {"Folder 1 inside Folder 2", inside, folder1, inside + L"\\"},
+      {"the same folder in its extended form", folder1, sameInOtherForm, sameInOtherForm},
+  };
+  WriteFileBytes(folder1_ + L"a.txt", "a");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    definition_.dir1 = c.dir1;
+    definition_.dir2 = c.dir2;
+    SaveDefinition();
+    view_ = ScriptedRunView();
+    hooks_ = RecordingRunHooks();
+    Run();
+    EXPECT_EQ(Warnings(), (std::vector<std::wstring>{L"S128" + c.recorded + L"S282", L"S39"}));
+    EXPECT_EQ(Result(), 2);
+    EXPECT_FALSE(PathExists(inside)) << "the missing folder was created";
+    EXPECT_FALSE(hooks_.Called(L"after Ablauf"));
+    ExpectRunEndedAtRest();
+  }
+}
+
 TEST_F(RunDriverTest, TheConditionDecidesWhetherTheRunGoesOn) {
   const std::wstring file = root_ + L"bedingung.txt";
   const std::wstring folder = root_ + L"bedingung\\";
@@ -397,6 +431,26 @@ TEST_F(RunDriverTest, OnlyTheLastRunOfABatchCarriesOutThePowerAction) {
   EXPECT_FALSE(hooks_.Called(L"end application"));
 }
 
+// Jobs of a batch that do not get far still count it down, so that its last
+// run carries out the power action.
+TEST_F(RunDriverTest, ABatchEndsWithItsLastRunAfterAJobThatIsGoneAndOneThatIsRefused) {
+  state_.SyncsInQueue = 3;
+  state_.SelectedPowerAction = PowerAction::ShutDown;
+  registry_.DeleteTree(Job().Path());
+  Run();
+  EXPECT_EQ(state_.SyncsInQueue, 2) << "a job that no longer exists";
+  SaveDefinition();
+  state_.IsSynchronisation = true;
+  Run();
+  state_.IsSynchronisation = false;
+  EXPECT_EQ(state_.SyncsInQueue, 1) << "a run refused while another is in progress";
+  EXPECT_FALSE(hooks_.Called(L"power 2"));
+  Run();
+  EXPECT_EQ(state_.SyncsInQueue, 0);
+  EXPECT_EQ(Result(), 0);
+  EXPECT_EQ(std::count(hooks_.calls.begin(), hooks_.calls.end(), L"power 2"), 1);
+}
+
 TEST_F(RunDriverTest, ASingleRunStartsWithoutAPowerActionAndEndsTheProgramWhenWindowsShutsDown) {
   state_.SelectedPowerAction = PowerAction::Restart;
   state_.IsShutdown = true;
@@ -504,6 +558,33 @@ TEST_F(RunDriverTest, AWarningWithoutCancelGivesResultOne) {
   EXPECT_FALSE(Warnings().empty());
 }
 
+// The program's own default opens the viewer after every run. Without a
+// viewer in the program folder the run must not stop at a box: the log says
+// that no report was shown. A viewer that is there but fails is told as ever.
+TEST_F(RunDriverTest, UnderTheDefaultDisplayAMissingViewerGoesToTheLogAndAFailingOneToABox) {
+  options_ = DefaultProgramOptions(appData_);
+  Job().Delete(jv::ShowReport);
+  WriteFileBytes(folder1_ + L"a.txt", "a");
+  const std::wstring viewer = programDir_ + L"report.exe";
+  const std::wstring logged = viewer + L": S187";
+  Run();
+  EXPECT_EQ(ReadFileBytes(folder2_ + L"a.txt"), "a");
+  EXPECT_EQ(Result(), 0);
+  EXPECT_TRUE(programs_.started.empty());
+  EXPECT_TRUE(view_.warnings.empty());
+  EXPECT_EQ(std::count(log_.lines.begin(), log_.lines.end(), logged), 1);
+
+  WriteFileBytes(viewer, "");
+  programs_.result = -1;
+  log_ = RecordingLogFile();
+  Run();
+  ASSERT_EQ(programs_.started.size(), 1u);
+  EXPECT_EQ(programs_.started[0].file, viewer);
+  EXPECT_EQ(programs_.started[0].window, ProgramWindow::Normal);
+  EXPECT_EQ(view_.warnings, std::vector<std::wstring>{L"S187"});
+  EXPECT_EQ(std::count(log_.lines.begin(), log_.lines.end(), logged), 0);
+}
+
 TEST_F(RunDriverTest, WithoutLoggingTheLogIsNotTouched) {
   options_.Logfile = false;
   Run();
@@ -567,12 +648,21 @@ TEST_F(RunDriverTest, AShadowCopyLeftOpenIsClosedAndReleased) {
   }
 }
 
-TEST_F(RunDriverTest, ARunStartedDuringAnotherIsRefused) {
+TEST_F(RunDriverTest, ARunStartedDuringAnotherIsRefusedAndOnlyCountsItsBatchDown) {
   state_.IsSynchronisation = true;
+  state_.SyncsInQueue = 2;
+  state_.SelectedPowerAction = PowerAction::ShutDown;
   Run();
   EXPECT_FALSE(Result().has_value());
   EXPECT_TRUE(hooks_.calls.empty());
   EXPECT_EQ(view_.idleShown, 0);
+  EXPECT_EQ(state_.SyncsInQueue, 1);
+  EXPECT_EQ(state_.SelectedPowerAction, PowerAction::ShutDown);
+
+  state_.SyncsInQueue = 0;
+  Run();
+  EXPECT_EQ(state_.SyncsInQueue, 0);
+  EXPECT_EQ(state_.SelectedPowerAction, PowerAction::ShutDown) << "only a run that starts clears it";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr double kTime1 = 46023.4375;                      // 01.01.2026 10:30
 constexpr double kTime2 = 46024.0 + (8 * 60 + 5) / 1440.0;  // 02.01.2026 08:05
 
 ConflictQuestion Question(ConflictKind kind, double date1, double date2) {
-  return {kind, L"C:\\Eins\\Bericht.docx", L"D:\\Zwei\\Bericht.docx", date1, date2};
+  return {kind, L"C:\\Eins\\Bericht.docx", L"D:\\Zwei\\Bericht.docx", date1, date2, date1 != -1.0, date2 != -1.0};
 }
 
 class RequestFormTest : public RunScreenTest {

@@ -1,6 +1,7 @@
 #include "app/shell/ui/main_program_win.h"
 
 #include "app/jobs/job_store.h"
+#include "app/run/batch.h"
 #include "app/run/program_version_win.h"
 #include "app/report/report_files_win.h"
 #include "app/shell/app_data_win.h"
@@ -119,7 +120,10 @@ void MainProgram::Shutdown() {
 }
 
 void MainProgram::RunJob(const JobName& job, PreviewType preview) {
-  if (state_.IsSynchronisation || !runJob_) return;
+  if (state_.IsSynchronisation || !runJob_) {
+    CountSkippedRun(state_);
+    return;
+  }
   runJob_({.job = job, .preview = preview, .view = runScreen_.View(), .state = state_, .strings = strings_, .options = options_});
 }
 

@@ -90,7 +90,8 @@ class MainProgram final {
   void Shutdown();
 
   // Runs one job in the main window's screens (jobs from the tray, the
-  // command line, the job list). Refused while a run is in progress.
+  // command line, the job list). Refused while a run is in progress or
+  // without a job runner; a refused job still counts its batch down.
   void RunJob(const JobName& job) { RunJob(job, PreviewType::AsJobSays); }
   void RunJob(const JobName& job, PreviewType preview);
   // Switches the scheduler's job timer, when there is one.
