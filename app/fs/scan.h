@@ -80,6 +80,9 @@ struct ScanRequest {
   double& SyncFilesCount;  // grows by 1.0 per listed file, also for keys listed before
   std::deque<std::wstring>* ErrorFiles = nullptr;  // warning lines go here when given
   std::vector<std::wstring>* MailReport = nullptr;  // and here when given
+  // Full paths of the temporary files of broken-off copies (IsCopyTempName)
+  // go here when given; such files are never listed.
+  std::vector<std::wstring>* LeftoverTempFiles = nullptr;
 };
 
 // Scans `SyncFolder` (a folder path ending with a backslash). Progress goes to
