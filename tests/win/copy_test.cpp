@@ -178,6 +178,13 @@ class CopyTest : public ::testing::Test {
     return request;
   }
 
+  // A fresh folder for one case of a table, with source.dat and target.dat side by side.
+  void UseFreshFolder(const std::wstring& name) {
+    folder = MakeTestFolder(name);
+    source = folder + L"source.dat";
+    destination = folder + L"target.dat";
+  }
+
   TestClock clock;
   ScriptedRunView view;
   RunState run;
@@ -267,9 +274,7 @@ TEST_F(CopyTest, FailedCopyLeavesOldTargetIntactAndNoNewFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    folder = MakeTestFolder(L"copy_fail");
-    source = folder + L"source.dat";
-    destination = folder + L"target.dat";
+    UseFreshFolder(L"copy_fail");
     WriteFileBytes(source, RandomBytes(4 * kChunkBytes, 4));
     const Bytes old = RandomBytes(kChunkBytes + 5, 5);
     const Times oldTimes{MakeFileTime(2019, 6, 7, 8), MakeFileTime(2018, 9, 10, 11)};
@@ -371,9 +376,7 @@ TEST_F(CopyTest, NewDestinationsAreWrittenInPlaceOnlyWhenOneChunkHoldsThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    folder = MakeTestFolder(L"copy_new");
-    source = folder + L"source.dat";
-    destination = folder + L"target.dat";
+    UseFreshFolder(L"copy_new");
     const Bytes data = RandomBytes(c.bytes, 14);
     WriteFileBytes(source, data);
     ASSERT_TRUE(SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
@@ -589,9 +592,7 @@ TEST_F(CopyTest, UpdatedTargetKeepsItsOwnSecurityDescriptor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    folder = MakeTestFolder(L"copy_rights");
-    source = folder + L"source.dat";
-    destination = folder + L"target.dat";
+    UseFreshFolder(L"copy_rights");
     const Bytes data = RandomBytes(c.sourceBytes, 21);
     WriteFileBytes(source, data);
     WriteFileBytes(destination, RandomBytes(2 * kChunkBytes, 22));
