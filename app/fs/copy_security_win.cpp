@@ -115,9 +115,9 @@ bool KeepTargetSecurity(const std::wstring& target, HANDLE replacement, TSyncErr
   SECURITY_DESCRIPTOR_CONTROL control = 0;
   DWORD revision = 0;
   GetSecurityDescriptorControl(sd, &control, &revision);
-  const SECURITY_INFORMATION dacl = DACL_SECURITY_INFORMATION | ((control & SE_DACL_PROTECTED)
-                                                                     ? PROTECTED_DACL_SECURITY_INFORMATION
-                                                                     : UNPROTECTED_DACL_SECURITY_INFORMATION);
+  const SECURITY_INFORMATION dacl =
+      DACL_SECURITY_INFORMATION |
+      ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
   if (SetKernelObjectSecurity(replacement, dacl | OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION, sd))
     return true;
   // Another owner takes the right to change owners (or a privilege); the

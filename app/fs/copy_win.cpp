@@ -63,7 +63,7 @@ bool OpenSource(const std::wstring& liveSource, AttemptNumber attempt, FileCopyC
     const std::wstring snapshotPath = SnapshotSourcePath(liveSource, ctx.shadow, ctx.connector);
     if (!snapshotPath.empty()) {
       source.path = ExtendedPathWhenLong(snapshotPath);
-      source.handle = OpenCopySource(snapshotPath, error);
+      source.handle = OpenCopySource(source.path, error);
     }
   }
   if (source.handle) return true;
@@ -182,8 +182,8 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, const CopyPaths& paths, Fi
   // A big new file still goes through a temporary name, so that a crash
   // part-way never leaves a truncated file that looks newer than its source.
   const bool inPlace = !request.DestinationExists && source.sizeBytes <= static_cast<std::int64_t>(chunkBytes);
-  CopyTarget target = OpenCopyTarget(paths.destination, inPlace,
-                                     GENERIC_WRITE | (readingBack ? GENERIC_READ : 0u), result.LastError);
+  CopyTarget target =
+      OpenCopyTarget(paths.destination, inPlace, GENERIC_WRITE | (readingBack ? GENERIC_READ : 0u), result.LastError);
   if (!target.handle) return AttemptEnd::Failed;
   ScopeGuard discard([&target] { DiscardCopyTarget(target); });
   const bool preAllocated = PreAllocate(target.handle.Get(), source.sizeBytes, chunkBytes);

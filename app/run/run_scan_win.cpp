@@ -70,8 +70,8 @@ bool ScanJobFolders(ActiveRun& run) {
   const bool twoSided = run.settings.twoSidedScan;
   AddRootEntry(run, twoSided);
   std::vector<std::wstring> leftovers;
-  ScanFolder(run, run.settings.folder1, twoSided ? ScanMode::Folder1 : ScanMode::NamesOnly,
-             context.counters.Dir1Files, leftovers);
+  ScanFolder(run, run.settings.folder1, twoSided ? ScanMode::Folder1 : ScanMode::NamesOnly, context.counters.Dir1Files,
+             leftovers);
   if (!run.Cancelled()) {
     ScanFolder(run, run.settings.folder2, twoSided ? ScanMode::Folder2 : ScanMode::NamesOnly,
                context.counters.Dir2Files, leftovers);

@@ -32,12 +32,12 @@ TEST(CopyTempName, RecognisesNothingButItsOwnForm) {
   const std::vector<std::wstring> userNames = {
       L"",
       L"~mv.mvtmp",
-      L"~mv0000002.mvtmp",      // a digit short
-      L"~mv0000002aa.mvtmp",    // a digit more
-      L"~mv0000002A.mvtmp",     // upper-case digit
+      L"~mv0000002.mvtmp",    // a digit short
+      L"~mv0000002aa.mvtmp",  // a digit more
+      L"~mv0000002A.mvtmp",   // upper-case digit
       L"~MV0000002a.mvtmp",
       L"~mv0000002a.MVTMP",
-      L"~mv0000002g.mvtmp",     // not hexadecimal
+      L"~mv0000002g.mvtmp",  // not hexadecimal
       L"~mv0000002a.tmp",
       L"~mv0000002a.mvtmp.txt",
       L"x~mv0000002a.mvtmp",
