@@ -5,6 +5,7 @@
 #include <new>
 
 #include "common/scope_guard.h"
+#include "common/sync_error_win.h"
 
 namespace mv {
 
@@ -53,6 +54,21 @@ bool CopyOneStream(const std::wstring& source, const std::wstring& destination, 
   }
 }
 
+// The owner, group and DACL of a file in self-relative form; empty when the
+// file cannot be opened for them or the system gives none.
+std::vector<std::uint8_t> ReadSecurityDescriptor(const std::wstring& path) {
+  constexpr SECURITY_INFORMATION kParts =
+      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  UniqueFileHandle file(CreateFileW(path.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file) return {};
+  DWORD needed = 0;
+  GetKernelObjectSecurity(file.Get(), kParts, nullptr, 0, &needed);
+  std::vector<std::uint8_t> descriptor(needed);
+  if (needed == 0 || !GetKernelObjectSecurity(file.Get(), kParts, descriptor.data(), needed, &needed)) return {};
+  return descriptor;
+}
+
 bool RestoreTimesAfterStreams(const std::wstring& destination, const FileTimes& times) {
   UniqueFileHandle file(CreateFileW(destination.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
@@ -90,6 +106,25 @@ bool CopyFileSecurity(const std::wstring& Source, const std::wstring& Destinatio
   ScopeGuard freeDescriptor([descriptor] { LocalFree(descriptor); });
   return SetNamedSecurityInfoW(const_cast<wchar_t*>(Destination.c_str()), SE_FILE_OBJECT, kParts, owner, group, dacl,
                                sacl) == ERROR_SUCCESS;
+}
+
+bool KeepTargetSecurity(const std::wstring& target, HANDLE replacement, TSyncError& err) {
+  std::vector<std::uint8_t> descriptor = ReadSecurityDescriptor(target);
+  if (descriptor.empty()) return true;
+  const PSECURITY_DESCRIPTOR sd = descriptor.data();
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  GetSecurityDescriptorControl(sd, &control, &revision);
+  const SECURITY_INFORMATION dacl =
+      DACL_SECURITY_INFORMATION |
+      ((control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
+  if (SetKernelObjectSecurity(replacement, dacl | OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION, sd))
+    return true;
+  // Another owner takes the right to change owners (or a privilege); the
+  // rights themselves are what must not change.
+  if (SetKernelObjectSecurity(replacement, dacl, sd)) return true;
+  SetSyncError(L"SetKernelObjectSecurity", err);
+  return false;
 }
 
 std::vector<FileStream> GetFileStreams(const std::wstring& FileName) {

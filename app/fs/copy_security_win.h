@@ -7,6 +7,7 @@
 
 #include "app/fs/copy_target_win.h"
 #include "app/fs/file_time_win.h"
+#include "common/sync_error.h"
 
 namespace mv {
 
@@ -18,6 +19,15 @@ bool SetPrivilege(const std::wstring& name, bool enable);
 // Copies owner, group, DACL and SACL from Source to Destination, with
 // "SeSecurityPrivilege" enabled for the duration. True when the write succeeded.
 bool CopyFileSecurity(const std::wstring& Source, const std::wstring& Destination);
+
+// Puts the security descriptor of `target` onto `replacement`, the open file
+// that is to take its place, so that the replaced file keeps its rights: the
+// DACL as it stands (with its protection from inheritance), and the owner and
+// group when the handle and the token allow setting them. True when there was
+// nothing to carry (the target cannot be opened for its descriptor, as on a
+// volume that keeps none); false with err ("SetKernelObjectSecurity") when
+// the DACL cannot be put on the replacement.
+bool KeepTargetSecurity(const std::wstring& target, HANDLE replacement, TSyncError& err);
 
 struct FileStream {
   std::wstring name;   // ":" followed by the stream's name

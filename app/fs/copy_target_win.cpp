@@ -1,7 +1,9 @@
 #include "app/fs/copy_target_win.h"
 
 #include <atomic>
+#include <cstdint>
 
+#include "app/fs/copy_temp_name.h"
 #include "app/fs/path_forms.h"
 #include "common/sync_error_win.h"
 
@@ -10,21 +12,19 @@ namespace mv {
 namespace {
 
 constexpr DWORD kReplaceBlockingAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+// Taken names passed over before the copy gives up: leftovers of crashed runs
+// and other instances' files seldom hold more than a few in a row.
+constexpr int kTempNameTries = 64;
 
-std::wstring Hex(std::uint32_t value) {
-  constexpr wchar_t kDigits[] = L"0123456789abcdef";
-  std::wstring text;
-  do {
-    text.insert(text.begin(), kDigits[value & 0xFu]);
-    value >>= 4;
-  } while (value != 0);
-  return text;
+// The next value for a temporary name. Each process starts in its own range,
+// so that two instances writing into one folder seldom meet on a name.
+std::uint32_t NextTempCounter() {
+  static std::atomic<std::uint32_t> counter{static_cast<std::uint32_t>(GetCurrentProcessId()) << 16};
+  return counter++;
 }
 
-// A name beside destination that no other copy of this or another process uses.
-std::wstring TempNameFor(const std::wstring& destination) {
-  static std::atomic<std::uint32_t> counter{0};
-  return destination + L".~" + Hex(GetCurrentProcessId()) + L"-" + Hex(++counter) + L".mvtmp";
+std::wstring TempPathBeside(const std::wstring& destination) {
+  return ExtendedPathWhenLong(ParentFolder(destination) + L"\\" + CopyTempName(NextTempCounter()));
 }
 
 UniqueFileHandle CreateNewFile(const std::wstring& path, DWORD access) {
@@ -33,6 +33,13 @@ UniqueFileHandle CreateNewFile(const std::wstring& path, DWORD access) {
 }
 
 bool NameTaken(DWORD error) { return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS; }
+
+// Deletes a file; a read-only one has its attributes cleared for a second
+// try. Any other refusal (a file held open) leaves the file as it is.
+void DeleteEvenReadOnly(const std::wstring& path) {
+  if (DeleteFileW(path.c_str()) || GetLastError() != ERROR_ACCESS_DENIED) return;
+  if (SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL)) DeleteFileW(path.c_str());
+}
 
 }  // namespace
 
@@ -58,9 +65,11 @@ CopyTarget OpenCopyTarget(const std::wstring& destination, bool inPlace, DWORD a
     return target;
   }
   target.temporary = true;
-  for (int attempt = 0; attempt < 2 && !target.handle; ++attempt) {
-    target.path = TempNameFor(destination);
-    target.handle = CreateNewFile(target.path, access);
+  int otherFailures = 0;
+  for (int attempt = 0; attempt < kTempNameTries && otherFailures < 2 && !target.handle; ++attempt) {
+    target.path = TempPathBeside(destination);
+    target.handle = CreateNewFile(target.path, access | MAXIMUM_ALLOWED);
+    if (!target.handle && !NameTaken(GetLastError())) ++otherFailures;
   }
   if (!target.handle) SetSyncError(L"CreateFileWrite", err);
   return target;
@@ -68,9 +77,7 @@ CopyTarget OpenCopyTarget(const std::wstring& destination, bool inPlace, DWORD a
 
 void DiscardCopyTarget(CopyTarget& target) {
   target.handle.Reset();
-  if (target.path.empty()) return;
-  SetFileAttributesW(target.path.c_str(), FILE_ATTRIBUTE_NORMAL);
-  DeleteFileW(target.path.c_str());
+  if (!target.path.empty()) DeleteEvenReadOnly(target.path);
 }
 
 bool ReplaceTarget(const std::wstring& tempPath, const std::wstring& destination, TSyncError& err) {
@@ -81,6 +88,10 @@ bool ReplaceTarget(const std::wstring& tempPath, const std::wstring& destination
   SetSyncError(L"MoveFileEx", err);
   if (clearFirst) SetFileAttributesW(destination.c_str(), old);
   return false;
+}
+
+void RemoveLeftoverTempFiles(const std::vector<std::wstring>& paths) {
+  for (const std::wstring& path : paths) DeleteEvenReadOnly(ExtendedPathWhenLong(path));
 }
 
 bool WriteFileTimesAndAttributes(HANDLE file, const FileTimes& times, DWORD attributes) {

@@ -10,6 +10,7 @@
 #include "app/fs/digest_win.h"
 #include "app/fs/file_time_win.h"
 #include "app/fs/folder_create_win.h"
+#include "app/fs/path_forms.h"
 #include "app/fs/path_system_win.h"
 #include "common/scope_guard.h"
 #include "common/sync_error_win.h"
@@ -30,6 +31,13 @@ enum class AttemptEnd {
 
 enum class AttemptNumber { First, Second };
 
+// The request's two paths in the form the system calls take. Warning lines
+// show the paths as the request gives them.
+struct CopyPaths {
+  std::wstring source;
+  std::wstring destination;
+};
+
 // One attempt's source: the open handle and the path it was opened from
 // (the live source or its place in the snapshot).
 struct OpenedSource {
@@ -43,8 +51,9 @@ void WarnPath(FileWorkProgress& progress, const LangStrings& strings, Msg before
   progress.RecordWarning(strings.Str(before) + path + strings.Str(after));
 }
 
-// Steps of opening the source, with the shadow-copy fallback. False with
-// "CreateFileRead" in err when no path could be opened.
+// Steps of opening the source (its path in system form), with the
+// shadow-copy fallback. False with "CreateFileRead" in err when no path could
+// be opened.
 bool OpenSource(const std::wstring& liveSource, AttemptNumber attempt, FileCopyContext& ctx, OpenedSource& source,
                 TSyncError& err) {
   DWORD error = 0;
@@ -53,8 +62,8 @@ bool OpenSource(const std::wstring& liveSource, AttemptNumber attempt, FileCopyC
   if ((!source.handle || attempt == AttemptNumber::Second) && ctx.options.VSSEnabled && PathExists(liveSource)) {
     const std::wstring snapshotPath = SnapshotSourcePath(liveSource, ctx.shadow, ctx.connector);
     if (!snapshotPath.empty()) {
-      source.path = snapshotPath;
-      source.handle = OpenCopySource(snapshotPath, error);
+      source.path = ExtendedPathWhenLong(snapshotPath);
+      source.handle = OpenCopySource(source.path, error);
     }
   }
   if (source.handle) return true;
@@ -98,12 +107,15 @@ DWORD SourceAttributes(const std::wstring& liveSource, HANDLE opened) {
   return GetFileInformationByHandle(opened, &info) ? info.dwFileAttributes : FILE_ATTRIBUTE_NORMAL;
 }
 
-// Times and attributes through the open handle (one call where the system
-// allows, else the times alone and the attributes by path), then the
-// replacement of the destination and the live source's archive bit. False
-// (with err) when the copy cannot be completed.
-bool FinishTarget(const FileCopyRequest& request, FileCopyContext& ctx, const OpenedSource& source,
-                  DWORD sourceAttributes, CopyTarget& target, TSyncError& err) {
+// For a temporary file, the destination's security descriptor unless the
+// source's rights follow; then times and attributes through the open handle
+// (one call where the system allows, else the times alone and the attributes
+// by path), the replacement of the destination and the live source's archive
+// bit. False (with err) when the copy cannot be completed.
+bool FinishTarget(const FileCopyRequest& request, const CopyPaths& paths, FileCopyContext& ctx,
+                  const OpenedSource& source, DWORD sourceAttributes, CopyTarget& target, TSyncError& err) {
+  if (target.temporary && !request.CopyRights && !KeepTargetSecurity(paths.destination, target.handle.Get(), err))
+    return false;
   const DWORD targetAttributes =
       request.DeleteArchivBit ? sourceAttributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE) : sourceAttributes;
   bool attributesSet = WriteFileTimesAndAttributes(target.handle.Get(), source.times, targetAttributes);
@@ -113,19 +125,20 @@ bool FinishTarget(const FileCopyRequest& request, FileCopyContext& ctx, const Op
   }
   target.handle.Reset();
   if (!attributesSet) attributesSet = SetFileAttributesW(target.path.c_str(), targetAttributes) != FALSE;
-  if (target.temporary && !ReplaceTarget(target.path, request.Destination, err)) return false;
+  if (target.temporary && !ReplaceTarget(target.path, paths.destination, err)) return false;
   target.path.clear();
-  if (request.DeleteArchivBit && !SetFileAttributesW(request.Source.c_str(), targetAttributes))
+  if (request.DeleteArchivBit && !SetFileAttributesW(paths.source.c_str(), targetAttributes))
     WarnPath(ctx.progress, ctx.strings, Msg::AttributesNotApplied, request.Source, Msg::QuotePeriod);
   if (!attributesSet)
     WarnPath(ctx.progress, ctx.strings, Msg::AttributesNotApplied, request.Destination, Msg::QuotePeriod);
   return true;
 }
 
-void CopyRightsAndStreams(const FileCopyRequest& request, FileCopyContext& ctx, const OpenedSource& source) {
-  if (!CopyFileSecurity(request.Source, request.Destination))
+void CopyRightsAndStreams(const FileCopyRequest& request, const CopyPaths& paths, FileCopyContext& ctx,
+                          const OpenedSource& source) {
+  if (!CopyFileSecurity(paths.source, paths.destination))
     WarnPath(ctx.progress, ctx.strings, Msg::PermissionsNotApplied, request.Destination, Msg::QuotePeriod);
-  if (!CopyFileStreams(source.path, request.Destination, source.times, CopyChunkBytes(ctx.options.Buffersize)))
+  if (!CopyFileStreams(source.path, paths.destination, source.times, CopyChunkBytes(ctx.options.Buffersize)))
     WarnPath(ctx.progress, ctx.strings, Msg::StreamsNotCopied, request.Destination, Msg::StreamsQuotePeriod);
 }
 
@@ -140,8 +153,8 @@ std::wstring ReadBackDigest(const FileCopyRequest& request, FileCopyContext& ctx
   return text;
 }
 
-AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, AttemptNumber attempt,
-                      FileCopyResult& result) {
+AttemptEnd RunAttempt(const FileCopyRequest& request, const CopyPaths& paths, FileCopyContext& ctx,
+                      AttemptNumber attempt, FileCopyResult& result) {
   CopyDigests& digests = ctx.progress.Digests();
   digests.SyncFile1Hash.clear();
   digests.SyncFile2Hash.clear();
@@ -156,7 +169,7 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, Atte
   }
 
   OpenedSource source;
-  if (!OpenSource(request.Source, attempt, ctx, source, result.LastError)) return AttemptEnd::SourceNotOpened;
+  if (!OpenSource(paths.source, attempt, ctx, source, result.LastError)) return AttemptEnd::SourceNotOpened;
   if (!ReadSourceFacts(source, result)) return AttemptEnd::Failed;
 
   HashContext digest;
@@ -164,18 +177,18 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, Atte
   const bool readingBack = digesting && request.ReadBackCopy;
   // A folder that cannot be made shows as the failure to create the file.
   TSyncError folderError;
-  CreateFolderWithParents(ParentFolder(request.Destination), folderError);
+  CreateFolderWithParents(ParentFolder(paths.destination), folderError);
   ctx.progress.Pump();
   // A big new file still goes through a temporary name, so that a crash
   // part-way never leaves a truncated file that looks newer than its source.
   const bool inPlace = !request.DestinationExists && source.sizeBytes <= static_cast<std::int64_t>(chunkBytes);
-  CopyTarget target = OpenCopyTarget(request.Destination, inPlace,
-                                     GENERIC_WRITE | (readingBack ? GENERIC_READ : 0u), result.LastError);
+  CopyTarget target =
+      OpenCopyTarget(paths.destination, inPlace, GENERIC_WRITE | (readingBack ? GENERIC_READ : 0u), result.LastError);
   if (!target.handle) return AttemptEnd::Failed;
   ScopeGuard discard([&target] { DiscardCopyTarget(target); });
   const bool preAllocated = PreAllocate(target.handle.Get(), source.sizeBytes, chunkBytes);
 
-  const DWORD sourceAttributes = SourceAttributes(request.Source, source.handle.Get());
+  const DWORD sourceAttributes = SourceAttributes(paths.source, source.handle.Get());
   std::int64_t written = 0;
   const CopyLoopEnd loop = RunCopyLoop({source.handle.Get(), target.handle.Get()}, chunk, source.sizeBytes,
                                        digesting ? &digest : nullptr, ctx.io, ctx.progress, written, result.LastError);
@@ -186,9 +199,9 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, FileCopyContext& ctx, Atte
   if (loop == CopyLoopEnd::LockViolation) return AttemptEnd::LockFailed;
   if (loop != CopyLoopEnd::Complete) return AttemptEnd::Failed;
   if (readingBack) result.CopyFileHash = ReadBackDigest(request, ctx, target.handle.Get(), chunk, written);
-  if (!FinishTarget(request, ctx, source, sourceAttributes, target, result.LastError)) return AttemptEnd::Failed;
+  if (!FinishTarget(request, paths, ctx, source, sourceAttributes, target, result.LastError)) return AttemptEnd::Failed;
   source.handle.Reset();
-  if (request.CopyRights) CopyRightsAndStreams(request, ctx, source);
+  if (request.CopyRights) CopyRightsAndStreams(request, paths, ctx, source);
   return AttemptEnd::Succeeded;
 }
 
@@ -200,12 +213,13 @@ std::uint32_t CopyChunkBytes(std::int32_t buffersizeKB) {
 
 bool SynchronizeFile(const FileCopyRequest& request, FileCopyContext& ctx, FileCopyResult& result) {
   result = {};
-  const AttemptEnd first = RunAttempt(request, ctx, AttemptNumber::First, result);
+  const CopyPaths paths{ExtendedPathWhenLong(request.Source), ExtendedPathWhenLong(request.Destination)};
+  const AttemptEnd first = RunAttempt(request, paths, ctx, AttemptNumber::First, result);
   if (first == AttemptEnd::Succeeded) return true;
   if (first != AttemptEnd::LockFailed || !ctx.options.VSSEnabled) return false;
   result.SourceFileHash.clear();
   result.LastError.Reset();
-  return RunAttempt(request, ctx, AttemptNumber::Second, result) == AttemptEnd::Succeeded;
+  return RunAttempt(request, paths, ctx, AttemptNumber::Second, result) == AttemptEnd::Succeeded;
 }
 
 }  // namespace mv

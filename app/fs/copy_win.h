@@ -7,9 +7,13 @@
 //
 // A new destination that one buffer holds is written under its own name and
 // deleted again when the copy fails. Any other destination is written to a
-// temporary file beside it, which takes its place only when data, time stamps
-// and attributes are complete: a failed copy leaves an existing destination
+// temporary file beside it (a short name of its own, see copy_temp_name.h),
+// which takes its place in one rename only when data, time stamps and
+// attributes are complete: a failed copy leaves an existing destination
 // exactly as it was, and no half-written big file ever shows under its name.
+// Unless the source's rights are copied, the temporary file first gets the
+// destination's security descriptor, so the replaced file keeps its rights.
+// Paths that reach the classic length limit are used in their extended form.
 //
 // On request the copy is read back through the handle that wrote it and its
 // digest taken, which is what a verification compares with the source's.

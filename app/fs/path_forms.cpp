@@ -10,6 +10,7 @@ constexpr std::wstring_view kExtendedUncPrefix = L"\\\\?\\UNC\\";
 constexpr std::wstring_view kDeviceUncPrefix = L"\\\\.\\UNC\\";
 constexpr std::wstring_view kDevicePrefix = L"\\\\.\\";
 constexpr std::wstring_view kUncPrefix = L"\\\\";
+constexpr std::size_t kLongPathChars = 248;
 
 // The text up to, not including, the backslash that ends the `levels`-th
 // component after `prefixLength` characters; the whole text when it has fewer.
@@ -35,6 +36,10 @@ std::wstring RemoveLongPathPrefix(std::wstring_view path) {
   if (path.starts_with(kExtendedUncPrefix)) return std::wstring(kUncPrefix).append(path.substr(kExtendedUncPrefix.size()));
   if (path.starts_with(kExtendedPrefix)) return std::wstring(path.substr(kExtendedPrefix.size()));
   return std::wstring(path);
+}
+
+std::wstring ExtendedPathWhenLong(std::wstring_view path) {
+  return path.size() >= kLongPathChars ? AddLongPathPrefix(path) : std::wstring(path);
 }
 
 std::wstring GetDrivePart(std::wstring_view path) {

@@ -20,6 +20,13 @@ std::wstring AddLongPathPrefix(std::wstring_view path);
 // AddLongPathPrefix for drive and UNC paths.
 std::wstring RemoveLongPathPrefix(std::wstring_view path);
 
+// The form in which the system's file functions take a full path: its
+// extended form (AddLongPathPrefix) once it has 248 characters or more, the
+// path as given below that. 248 is where the classic limit already bites: a
+// folder being created must leave room for an 8.3 name below 260 characters.
+// Short paths keep their plain form, which the system still normalises.
+std::wstring ExtendedPathWhenLong(std::wstring_view path);
+
 // The drive part of a path, without a trailing backslash:
 //   C:\a\b               C:
 //   \\?\UNC\srv\s\a      \\?\UNC\srv\s    (also with "." in place of "?")

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/fs/copy_temp_name.h"
+
 namespace mv {
 
 namespace {
@@ -55,7 +57,8 @@ class FolderScan {
   enum class PassEnd { Complete, BrokenOff, Cancelled };
 
   // First pass: files and folder keys; the subfolders met are collected in
-  // `subfolders` (links only when they are followed).
+  // `subfolders` (links only when they are followed), a copy's left-over
+  // temporary files in the request's list instead of the file list.
   PassEnd ListEntries(FolderEnumeration& files, const std::wstring& folder, std::vector<std::wstring>& subfolders) {
     Step step = Step::Next;
     do {
@@ -69,6 +72,8 @@ class FolderScan {
             RecordFolder(item);
             subfolders.emplace_back(item.name);
           }
+        } else if (IsCopyTempName(item.name)) {
+          if (request_.LeftoverTempFiles) request_.LeftoverTempFiles->push_back(path_);
         } else {
           RecordFile(item);
         }

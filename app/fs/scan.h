@@ -82,6 +82,9 @@ struct ScanRequest {
   std::deque<std::wstring>* ErrorFiles = nullptr;  // warning lines go here when given
   std::vector<std::wstring>* MailReport = nullptr;  // and here when given
   FolderMarks* marks = nullptr;  // the folders that failed and the links entered, when given
+  // Full paths of the temporary files of broken-off copies (IsCopyTempName)
+  // go here when given; such files are never listed.
+  std::vector<std::wstring>* LeftoverTempFiles = nullptr;
 };
 
 // Scans `SyncFolder` (a folder path ending with a backslash). Progress goes to

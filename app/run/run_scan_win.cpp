@@ -1,5 +1,9 @@
 #include "app/run/run_scan_win.h"
 
+#include <string>
+#include <vector>
+
+#include "app/fs/copy_target_win.h"
 #include "app/jobs/job_filters.h"
 #include "app/jobs/state_file_path.h"
 #include "app/run/state_file_win.h"
@@ -9,8 +13,10 @@ namespace mv {
 
 namespace {
 
-// One folder's scan; a failure that escapes it is recorded and cancels the run.
-void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, double& count, FolderMarks& marks) {
+// One folder's scan; a failure that escapes it is recorded and cancels the
+// run. Temporary files of broken-off copies are added to `leftovers`.
+void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, double& count, FolderMarks& marks,
+                std::vector<std::wstring>& leftovers) {
   RunContext& context = run.context;
   RunState& state = run.State();
   const ScanRequest request{.SyncFolderNumber = mode,
@@ -23,7 +29,8 @@ void ScanFolder(ActiveRun& run, const std::wstring& folder, ScanMode mode, doubl
                             .SyncFilesCount = count,
                             .ErrorFiles = &state.ErrorFiles,
                             .MailReport = &state.MailReport,
-                            .marks = &marks};
+                            .marks = &marks,
+                            .LeftoverTempFiles = &leftovers};
   try {
     GetSyncFiles(folder, request, run.deps.scanFileSystem, run.progress, run.Strings());
   } catch (const ScanNetworkFailure& failure) {
@@ -63,11 +70,16 @@ bool ScanJobFolders(ActiveRun& run) {
   RunContext& context = run.context;
   const bool twoSided = run.settings.twoSidedScan;
   AddRootEntry(run, twoSided);
-  ScanFolder(run, run.settings.folder1, twoSided ? ScanMode::Folder1 : ScanMode::NamesOnly,
-             context.counters.Dir1Files, context.marks.one);
-  if (run.Cancelled()) return false;
-  ScanFolder(run, run.settings.folder2, twoSided ? ScanMode::Folder2 : ScanMode::NamesOnly,
-             context.counters.Dir2Files, context.marks.two);
+  std::vector<std::wstring> leftovers;
+  ScanFolder(run, run.settings.folder1, twoSided ? ScanMode::Folder1 : ScanMode::NamesOnly, context.counters.Dir1Files,
+             context.marks.one, leftovers);
+  if (!run.Cancelled()) {
+    ScanFolder(run, run.settings.folder2, twoSided ? ScanMode::Folder2 : ScanMode::NamesOnly,
+               context.counters.Dir2Files, context.marks.two, leftovers);
+  }
+  // Removing the run's own leftovers changes no user file, so every run does
+  // it, a preview and a cancelled scan included.
+  RemoveLeftoverTempFiles(leftovers);
   if (run.Cancelled()) return false;
   const std::size_t items = context.fileList.Count() + context.dirList.Count();
   run.deps.view.SetTotalProgress(0, static_cast<int>(items));

@@ -17,7 +17,8 @@ void ReadFilters(ActiveRun& run);
 
 // Scans Folder 1, then Folder 2, into the context's lists: with the two-sided
 // scan each entry tells what each side holds, else the keys are plain paths.
-// Then sizes the total progress bar and drops the file count of a folder that
+// Deletes the temporary files of broken-off copies that the scans met (they
+// are never listed). Then sizes the total progress bar and drops the file count of a folder that
 // is no source. False when the run is to end: a scan was cancelled or failed
 // (its message recorded, the run cancelled).
 bool ScanJobFolders(ActiveRun& run);

@@ -65,6 +65,28 @@ TEST(PathForms, RemoveLongPathPrefixComparesExactly) {
   }, RemoveLongPathPrefix);
 }
 
+// Below 248 characters a path keeps its plain form, from there on every
+// path the system can take in the extended form gets it.
+TEST(PathForms, ExtendedPathWhenLongFromTheFolderCreationLimitOn) {
+  const auto padded = [](std::wstring start, std::size_t length) {
+    start.resize(length, L'x');
+    return start;
+  };
+  const std::wstring drive247 = padded(L"C:\\", 247);
+  const std::wstring drive248 = padded(L"C:\\", 248);
+  const std::wstring unc300 = padded(L"\\\\srv\\share\\", 300);
+  const std::wstring extended300 = padded(L"\\\\?\\C:\\", 300);
+  const std::wstring relative300 = padded(L"data\\", 300);
+  ExpectEach({
+      {L"C:\\a", L"C:\\a"},
+      {drive247, drive247},
+      {drive248, L"\\\\?\\" + drive248},
+      {unc300, L"\\\\?\\UNC\\" + unc300.substr(2)},
+      {extended300, extended300},
+      {relative300, relative300},
+  }, ExtendedPathWhenLong);
+}
+
 struct DriveCase {
   std::wstring path;
   std::wstring part;

@@ -32,7 +32,8 @@ class Scan : public ::testing::Test {
                         .SyncFilesCount = count_,
                         .ErrorFiles = &state_.ErrorFiles,
                         .MailReport = &state_.MailReport,
-                        .marks = &marks_};
+                        .marks = &marks_,
+                        .LeftoverTempFiles = leftoverList_};
     GetSyncFiles(folder, request, fs_, pump_, strings_);
   }
 
@@ -63,6 +64,8 @@ class Scan : public ::testing::Test {
   SyncFileList files_;
   SyncDirList dirs_;
   double count_ = 0;
+  std::vector<std::wstring> leftovers_;
+  std::vector<std::wstring>* leftoverList_ = &leftovers_;
 };
 
 TEST_F(Scan, ListsNamesOnlyAndEntersEveryFolderOnce) {
@@ -184,6 +187,38 @@ TEST_F(Scan, ReparsePointsFollowTheLinkOption) {
     EXPECT_FALSE(marks_.IsLink(L"link.txt\\")) << "a file link is no folder";
   }
   EXPECT_EQ(files_.Find(L"link.txt")->Attributes1, 0x20u | kLink) << "a followed link keeps its own entry's data";
+}
+
+// Only files of exactly the copy's temporary form count as left over: they
+// are handed back by their full paths, in every mode and at every level, and
+// never listed or counted, also when nobody asks for them.
+TEST_F(Scan, LeftOverTempFilesAreHandedBackAndNeverListed) {
+  fs_.folders[kJob1] = {{L"a.txt", 0x20, 10, 100, 0},
+                        {L"~mv0000002a.mvtmp", 0x21, 99, 100, 0},
+                        {L"~mv0000002A.mvtmp", 0x20, 11, 100, 0},
+                        {L"sub", kDir, 0, 0, 50},
+                        {L"~mv00000001.mvtmp", kDir, 0, 0, 60}};
+  fs_.folders[kJob1 + L"sub\\"] = {{L"~mvffffffff.mvtmp", 0x20, 5, 100, 0}};
+  fs_.folders[kJob1 + L"~mv00000001.mvtmp\\"] = {{L"x.txt", 0x20, 1, 100, 0}};
+  struct Case {
+    ScanMode mode;
+    bool listGiven;
+  };
+  const Case cases[] = {{ScanMode::NamesOnly, true}, {ScanMode::Folder2, true}, {ScanMode::Folder1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << ", list " << c.listGiven);
+    files_.Clear();
+    dirs_.Clear();
+    count_ = 0;
+    leftovers_.clear();
+    leftoverList_ = c.listGiven ? &leftovers_ : nullptr;
+    Run(kJob1, c.mode);
+    EXPECT_EQ(FileKeys(), (std::vector<std::wstring>{L"a.txt", L"~mv00000001.mvtmp\\x.txt", L"~mv0000002A.mvtmp"}));
+    EXPECT_EQ(DirKeys(), (std::vector<std::wstring>{L"sub\\", L"~mv00000001.mvtmp\\"})) << "a folder is never ours";
+    EXPECT_EQ(count_, 3.0);
+    const std::vector<std::wstring> expected = {kJob1 + L"~mv0000002a.mvtmp", kJob1 + L"sub\\~mvffffffff.mvtmp"};
+    EXPECT_EQ(leftovers_, c.listGiven ? expected : std::vector<std::wstring>{});
+  }
 }
 
 // A step that fails: retried once after a second when transient; afterwards

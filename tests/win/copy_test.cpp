@@ -1,6 +1,8 @@
 #include "app/fs/copy_win.h"
 
 #include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -11,9 +13,11 @@
 #include <vector>
 
 #include "app/fs/copy_security_win.h"
+#include "app/fs/copy_temp_name.h"
 #include "app/fs/digest_win.h"
 #include "app/fs/path_forms.h"
 #include "app/run/run_progress.h"
+#include "common/handles_win.h"
 #include "common/number_format_win.h"
 #include "tests/support/corrupting_copy_io_win.h"
 #include "tests/support/file_bytes_win.h"
@@ -59,6 +63,42 @@ Times GetTimes(const std::wstring& path) {
 
 bool SameTime(const FILETIME& a, const FILETIME& b) {
   return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
+}
+
+// Owner, group and DACL of a file as text; empty when they cannot be read.
+std::wstring DescriptorText(const std::wstring& path) {
+  constexpr SECURITY_INFORMATION kParts =
+      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, kParts, nullptr, nullptr, nullptr, nullptr, &descriptor) !=
+      ERROR_SUCCESS)
+    return {};
+  wchar_t* text = nullptr;
+  ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, kParts, &text, nullptr);
+  std::wstring result = text ? text : L"";
+  LocalFree(text);
+  LocalFree(descriptor);
+  return result;
+}
+
+// Gives the file a DACL that no file created in the folder inherits: full
+// access for everyone, protected from inheritance. Wine keeps no descriptors
+// of its own but derives them from the Unix mode, where this shows as write
+// access for others, which no new file gets either.
+void GiveDistinctiveDacl(const std::wstring& path) {
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;WD)(A;;FA;;;SY)", SDDL_REVISION_1,
+                                                                   &descriptor, nullptr));
+  const BOOL set = SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor);
+  LocalFree(descriptor);
+  ASSERT_TRUE(set);
+}
+
+// The temporary files in a folder.
+std::vector<std::wstring> TempNamesIn(const std::wstring& folder) {
+  std::vector<std::wstring> names = FolderNames(folder);
+  std::erase_if(names, [](const std::wstring& name) { return !IsCopyTempName(name); });
+  return names;
 }
 
 // Stands in for the shadow-copy helper: serves a prepared folder as the snapshot.
@@ -136,6 +176,13 @@ class CopyTest : public ::testing::Test {
     request.CreateCRC = createCrc;
     request.HashToUse = kind;
     return request;
+  }
+
+  // A fresh folder for one case of a table, with source.dat and target.dat side by side.
+  void UseFreshFolder(const std::wstring& name) {
+    folder = MakeTestFolder(name);
+    source = folder + L"source.dat";
+    destination = folder + L"target.dat";
   }
 
   TestClock clock;
@@ -227,9 +274,7 @@ TEST_F(CopyTest, FailedCopyLeavesOldTargetIntactAndNoNewFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    folder = MakeTestFolder(L"copy_fail");
-    source = folder + L"source.dat";
-    destination = folder + L"target.dat";
+    UseFreshFolder(L"copy_fail");
     WriteFileBytes(source, RandomBytes(4 * kChunkBytes, 4));
     const Bytes old = RandomBytes(kChunkBytes + 5, 5);
     const Times oldTimes{MakeFileTime(2019, 6, 7, 8), MakeFileTime(2018, 9, 10, 11)};
@@ -331,9 +376,7 @@ TEST_F(CopyTest, NewDestinationsAreWrittenInPlaceOnlyWhenOneChunkHoldsThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    folder = MakeTestFolder(L"copy_new");
-    source = folder + L"source.dat";
-    destination = folder + L"target.dat";
+    UseFreshFolder(L"copy_new");
     const Bytes data = RandomBytes(c.bytes, 14);
     WriteFileBytes(source, data);
     ASSERT_TRUE(SetFileAttributesW(source.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
@@ -532,6 +575,132 @@ TEST_F(ShadowCopyTest, LockViolationRetriesThroughTheSnapshot) {
   EXPECT_EQ(io.reads, 1);  // no second attempt
 }
 
+// An updated file keeps its own rights; with "CopyRights" it takes the
+// source's instead.
+TEST_F(CopyTest, UpdatedTargetKeepsItsOwnSecurityDescriptor) {
+  struct Case {
+    const char* name;
+    std::size_t sourceBytes;
+    bool destinationExists;  // else the file appeared after the scan
+    bool copyRights;
+  };
+  const Case cases[] = {
+      {"small update", kChunkBytes / 2, true, false},
+      {"big update", 3 * kChunkBytes + 1, true, false},
+      {"file appeared meanwhile", kChunkBytes / 2, false, false},
+      {"source's rights copied", kChunkBytes / 2, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseFreshFolder(L"copy_rights");
+    const Bytes data = RandomBytes(c.sourceBytes, 21);
+    WriteFileBytes(source, data);
+    WriteFileBytes(destination, RandomBytes(2 * kChunkBytes, 22));
+    GiveDistinctiveDacl(destination);
+    const std::wstring own = DescriptorText(destination);
+    const std::wstring sources = DescriptorText(source);
+    ASSERT_FALSE(own.empty());
+    ASSERT_NE(own, sources) << "the folder's new files must look different";
+
+    FileCopyRequest request = Request();
+    request.DestinationExists = c.destinationExists;
+    request.CopyRights = c.copyRights;
+    ASSERT_TRUE(Copy(request)) << result.LastError.Format();
+    EXPECT_EQ(ReadFileBytes(destination), data);
+    EXPECT_EQ(DescriptorText(destination), c.copyRights ? sources : own);
+    EXPECT_EQ(FolderNames(folder), (std::vector<std::wstring>{L"source.dat", L"target.dat"}));
+  }
+}
+
+// A target that another program holds open (without letting it be deleted)
+// cannot be replaced: it stays as it was, and so do its rights.
+TEST_F(CopyTest, FailedReplaceLeavesTheOldTargetAsItWas) {
+  destination = folder + L"target.dat";
+  WriteFileBytes(source, RandomBytes(2 * kChunkBytes, 23));
+  const Bytes old = RandomBytes(kChunkBytes, 24);
+  WriteFileBytes(destination, old);
+  const Times oldTimes{MakeFileTime(2019, 6, 7, 8), MakeFileTime(2018, 9, 10, 11)};
+  SetTimes(destination, oldTimes);
+  GiveDistinctiveDacl(destination);
+  ASSERT_TRUE(SetFileAttributesW(destination.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+  const DWORD oldAttributes = GetFileAttributesW(destination.c_str());
+  const std::wstring oldDescriptor = DescriptorText(destination);
+  UniqueFileHandle holder(CreateFileW(destination.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(holder);
+
+  EXPECT_FALSE(Copy(Request()));
+  holder.Reset();
+  EXPECT_EQ(result.LastError.Api, L"MoveFileEx");
+  EXPECT_EQ(FolderNames(folder), (std::vector<std::wstring>{L"source.dat", L"target.dat"}));
+  EXPECT_EQ(GetFileAttributesW(destination.c_str()), oldAttributes);
+  EXPECT_EQ(DescriptorText(destination), oldDescriptor);
+  EXPECT_TRUE(SameTime(GetTimes(destination).lastWrite, oldTimes.lastWrite));
+  EXPECT_EQ(ReadFileBytes(destination), old);
+}
+
+// A target path of 250 characters: the temporary files beside it and in a
+// new folder below it pass the classic limit of 260, the new folder that for
+// creating folders. Wine also takes plain paths beyond the limit, so here
+// this shows the extended forms working end to end; where the limit lies is
+// the path rule's own test. The files that stay are below 260 characters, so
+// that the next run's fresh test folder can delete them.
+TEST_F(CopyTest, TargetsBeyondTheClassicPathLimitAreUpdatedAndCreated) {
+  constexpr std::size_t kFolderChars = 245;  // with its backslash; "t.dat" makes 250
+  std::wstring longFolder = MakeTestFolder(L"copy_long");
+  while (longFolder.size() < kFolderChars) {
+    const std::size_t rest = kFolderChars - longFolder.size();
+    longFolder += std::wstring(rest > 60 ? 40 : rest - 1, L'd') + L"\\";
+    ASSERT_TRUE(CreateDirectoryW(AddLongPathPrefix(longFolder).c_str(), nullptr));
+  }
+  const std::wstring target = longFolder + L"t.dat";
+  ASSERT_EQ(target.size(), 250u);
+  const Bytes data = RandomBytes(3 * kChunkBytes, 25);
+  WriteFileBytes(source, data);
+  WriteFileBytes(AddLongPathPrefix(target), RandomBytes(10, 26));
+
+  FileCopyRequest request = Request();
+  request.Destination = target;
+  ASSERT_TRUE(Copy(request)) << result.LastError.Format();
+  EXPECT_EQ(ReadFileBytes(AddLongPathPrefix(target)), data);
+
+  request.Destination = longFolder + L"new\\n.dat";
+  request.DestinationExists = false;
+  ASSERT_TRUE(Copy(request)) << result.LastError.Format();
+  EXPECT_EQ(ReadFileBytes(AddLongPathPrefix(request.Destination)), data);
+  EXPECT_EQ(FolderNames(AddLongPathPrefix(longFolder)), (std::vector<std::wstring>{L"new", L"t.dat"}));
+}
+
+// A temporary name that is taken (a leftover, another instance's file) is
+// passed over for the next one, and the file holding it stays.
+TEST_F(CopyTest, TakenTemporaryNamesArePassedOver) {
+  destination = folder + L"target.dat";
+  WriteFileBytes(source, RandomBytes(2 * kChunkBytes, 27));
+  WriteFileBytes(destination, "old");
+  std::vector<std::wstring> seen;
+  io.beforeWrite = [&](int n) -> DWORD {
+    if (n == 1) seen = TempNamesIn(folder);
+    return 0;
+  };
+  ASSERT_TRUE(Copy(Request())) << result.LastError.Format();
+  ASSERT_EQ(seen.size(), 1u);
+  const std::uint32_t used = std::stoul(seen[0].substr(3, 8), nullptr, 16);
+  std::vector<std::wstring> taken;
+  for (std::uint32_t next = used + 1; next <= used + 3; ++next) {
+    taken.push_back(CopyTempName(next));
+    WriteFileBytes(folder + taken.back(), "someone else's");
+  }
+
+  io.reads = io.writes = 0;
+  ASSERT_TRUE(Copy(Request())) << result.LastError.Format();
+  std::vector<std::wstring> expected = taken;
+  expected.push_back(CopyTempName(used + 4));
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(TempNamesIn(folder), taken);
+  EXPECT_EQ(ReadFileBytes(folder + taken[0]), "someone else's");
+  EXPECT_EQ(ReadFileBytes(destination), ReadFileBytes(source));
+}
+
 TEST_F(CopyTest, RightsAndStreamsNeverFailTheCopy) {
   const Bytes data = RandomBytes(1000, 14);
   WriteFileBytes(source, data);
@@ -561,6 +730,18 @@ TEST(CopySecurityTest, FailurePaths) {
   EXPECT_TRUE(GetFileStreams(present).empty());
   EXPECT_TRUE(CopyFileStreams(present, folder + L"other.dat", FileTimes{}, 32 * 1024));
   EXPECT_EQ(GetFileAttributesW((folder + L"other.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+
+  // A target that is gone leaves nothing to keep; a replacement that cannot
+  // take the rights fails.
+  UniqueFileHandle readOnly(CreateFileW(present.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(readOnly);
+  TSyncError err;
+  EXPECT_TRUE(KeepTargetSecurity(missing, readOnly.Get(), err));
+  EXPECT_TRUE(err.Api.empty());
+  EXPECT_FALSE(KeepTargetSecurity(present, readOnly.Get(), err));
+  EXPECT_EQ(err.Api, L"SetKernelObjectSecurity");
+  EXPECT_EQ(err.Code, static_cast<std::uint32_t>(ERROR_ACCESS_DENIED));
 }
 
 }  // namespace

@@ -419,6 +419,46 @@ TEST_F(RunDriverTest, ThePreviewTypeOverridesTheJobsPreview) {
   }
 }
 
+// Temporary files of broken-off copies are never copied, and every run
+// removes them from both folders (read-only or not), also a run whose preview
+// is cancelled. One that another running copy holds open stays, without a
+// warning.
+TEST_F(RunDriverTest, LeftOverTempFilesAreRemovedByEveryRunAndNeverCopied) {
+  definition_.dirUp = true;
+  SaveDefinition();
+  const std::wstring live = folder2_ + L"~mv00009999.mvtmp";
+  WriteFileBytes(live, "another run's copy");
+  UniqueFileHandle held(CreateFileW(live.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held.Valid());
+  struct Case {
+    const char* name;
+    PreviewType type;
+    std::vector<std::wstring> folder2;
+  };
+  const Case cases[] = {
+      {"preview cancelled", PreviewType::Show, {L"~mv00009999.mvtmp"}},
+      {"run", PreviewType::Skip, {L"a.txt", L"sub", L"~mv00009999.mvtmp"}},
+  };
+  WriteFileBytes(folder1_ + L"a.txt", "a");
+  CreateDirectoryW((folder1_ + L"sub").c_str(), nullptr);
+  view_.onPreview = [this](PreviewLists&) { state_.PreviewClicked = PreviewAnswer::Cancel; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(folder1_ + L"~mv0000abcd.mvtmp", "left in 1");
+    ASSERT_TRUE(SetFileAttributesW((folder1_ + L"~mv0000abcd.mvtmp").c_str(), FILE_ATTRIBUTE_READONLY));
+    WriteFileBytes(folder1_ + L"sub\\~mv00000001.mvtmp", "left in 1\\sub");
+    WriteFileBytes(folder2_ + L"~mv00001234.mvtmp", "left in 2");
+    Run(c.type);
+    EXPECT_EQ(FolderNames(folder1_), (std::vector<std::wstring>{L"a.txt", L"sub"}));
+    EXPECT_EQ(FolderNames(folder1_ + L"sub\\"), std::vector<std::wstring>{});
+    EXPECT_EQ(FolderNames(folder2_), c.folder2);
+  }
+  held.Reset();
+  EXPECT_EQ(ReadFileBytes(live), "another run's copy");
+  EXPECT_EQ(Result(), 0);
+  EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(RunDriverTest, OnlyTheLastRunOfABatchCarriesOutThePowerAction) {
   state_.SyncsInQueue = 3;
   state_.SelectedPowerAction = PowerAction::ShutDown;
