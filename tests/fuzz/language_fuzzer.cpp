@@ -38,12 +38,6 @@ bool IsUnwrappedFrom(const std::wstring& shown, const std::wstring& stored) {
   return shown == (enclosed ? stored.substr(1, stored.size() - 2) : stored);
 }
 
-std::wstring UpperAscii(std::wstring text) {
-  for (wchar_t& c : text)
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - 32);
-  return text;
-}
-
 std::wstring LowerAscii(std::wstring text) {
   for (wchar_t& c : text)
     if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c + 32);
@@ -54,12 +48,12 @@ std::wstring LowerAscii(std::wstring text) {
 // most three (a one-letter millisecond token), and the letter case of the
 // tokens does not matter.
 void CheckDatePattern(const std::wstring& pattern) {
+  const auto upper = IniTextLanguageFiles::Folded;
   for (const double date : {46368.65011574074, -1.25}) {
     const std::wstring text = mv::FormatDateTime(pattern, date);
     Check(text.size() <= 3 * pattern.size(), "a pattern character prints at most three");
     if (pattern.find_first_of(L"\"'") != std::wstring::npos) continue;
-    Check(UpperAscii(mv::FormatDateTime(UpperAscii(pattern), date)) ==
-              UpperAscii(mv::FormatDateTime(LowerAscii(pattern), date)),
+    Check(upper(mv::FormatDateTime(upper(pattern), date)) == upper(mv::FormatDateTime(LowerAscii(pattern), date)),
           "the letter case of a pattern does not matter");
   }
 }
