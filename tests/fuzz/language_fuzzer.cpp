@@ -9,11 +9,11 @@
 #include "common/text_fold.h"
 #include "common/window_texts.h"
 #include "tests/fuzz/fuzz_check.h"
-#include "tests/fuzz/ini_text_language_files.h"
+#include "tests/fuzz/ini_text_language_file.h"
 #include "tests/support/memory_registry.h"
 
 using mv::fuzz::Check;
-using mv::fuzz::IniTextLanguageFiles;
+using mv::fuzz::IniTextLanguageFile;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr wchar_t kLanguage[] = L"english";
 // N for the key "StrN" of message text N (0..281), in any letter case as the
 // file's keys are found.
 std::optional<int> MessageNumberOf(std::wstring_view key) {
-  if (key.size() < 4 || key.size() > 6 || IniTextLanguageFiles::Folded(key.substr(0, 3)) != L"STR") return std::nullopt;
+  if (key.size() < 4 || key.size() > 6 || IniTextLanguageFile::Folded(key.substr(0, 3)) != L"STR") return std::nullopt;
   const std::wstring_view digits = key.substr(3);
   if (digits.size() > 1 && digits.front() == L'0') return std::nullopt;
   int n = 0;
@@ -48,7 +48,7 @@ std::wstring LowerAscii(std::wstring text) {
 // most three (a one-letter millisecond token), and the letter case of the
 // tokens does not matter.
 void CheckDatePattern(const std::wstring& pattern) {
-  const auto upper = IniTextLanguageFiles::Folded;
+  const auto upper = IniTextLanguageFile::Folded;
   for (const double date : {46368.65011574074, -1.25}) {
     const std::wstring text = mv::FormatDateTime(pattern, date);
     Check(text.size() <= 3 * pattern.size(), "a pattern character prints at most three");
@@ -60,17 +60,16 @@ void CheckDatePattern(const std::wstring& pattern) {
 
 // The file's message texts as the program loads them: each is its value
 // less enclosing angle brackets, and a key the file lacks gives an empty text.
-mv::LangStrings CheckMessageTexts(IniTextLanguageFiles& files, const std::wstring& requested,
-                                  const std::wstring& fileName) {
+mv::LangStrings CheckMessageTexts(IniTextLanguageFile& file, const std::wstring& requested) {
   mv::test::MemoryRegistry registry;
   mv::LangStrings strings;
-  const std::optional<std::wstring> loaded = mv::InitLanguage(requested, registry, files, strings);
-  Check(loaded && mv::RegistryNamesEqual(*loaded, fileName), "the requested language loads its file");
+  const std::optional<std::wstring> loaded = mv::InitLanguage(requested, registry, file, strings);
+  Check(loaded && file.Exists(*loaded), "the requested language loads its file");
   Check(mv::RegValues(registry, mv::kProgramKey).Text(mv::kLanguageValue) == loaded, "the loaded language is stored");
   int filled = 0;
   for (int n = 0; n < mv::kMessageTextCount; ++n) filled += strings.Str(n).empty() ? 0 : 1;
   int inFile = 0;
-  for (const auto& [key, value] : files.Values(fileName, mv::kMessageSection)) {
+  for (const auto& [key, value] : file.Values(mv::kMessageSection)) {
     const std::optional<int> n = MessageNumberOf(key);
     if (!n) continue;
     inFile += value.empty() ? 0 : 1;
@@ -80,14 +79,15 @@ mv::LangStrings CheckMessageTexts(IniTextLanguageFiles& files, const std::wstrin
   return strings;
 }
 
-void CheckWindowTexts(IniTextLanguageFiles& files, const std::wstring& fileName, const IniTextLanguageFiles::File& file) {
-  for (const auto& [section, values] : file) {
+void CheckWindowTexts(IniTextLanguageFile& file, const std::wstring& fileName,
+                      const IniTextLanguageFile::Sections& sections) {
+  for (const auto& [section, values] : sections) {
     std::vector<std::wstring> shown(values.size());
     std::vector<mv::WindowText> texts;
     for (const auto& [key, value] : values) {
       texts.push_back({key, [&shown, i = texts.size()](const std::wstring& text) { shown[i] = text; }});
     }
-    const int applied = mv::ApplyWindowTexts(files, fileName, section, texts);
+    const int applied = mv::ApplyWindowTexts(file, fileName, section, texts);
     int filled = 0;
     std::size_t i = 0;
     for (const auto& [key, value] : values) {
@@ -113,16 +113,15 @@ std::wstring CheckMenuCaption(const std::wstring& fileName) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::optional<std::wstring> text = mv::fuzz::TextOf(data, size);
   if (!text) return 0;
-  const IniTextLanguageFiles::File file = IniTextLanguageFiles::Parse(*text);
+  const IniTextLanguageFile::Sections sections = IniTextLanguageFile::Parse(*text);
   // The file is named after its first section when that name can be a menu
   // item's (no "&"), so the menu's way to a file is tried on every name.
   std::wstring fileName = kLanguage;
-  if (!file.empty() && !file.begin()->first.empty() && file.begin()->first.find(L'&') == std::wstring::npos)
-    fileName = file.begin()->first;
-  IniTextLanguageFiles files;
-  files.Add(fileName, file);
-  const mv::LangStrings strings = CheckMessageTexts(files, CheckMenuCaption(fileName), fileName);
+  if (!sections.empty() && !sections.begin()->first.empty() && sections.begin()->first.find(L'&') == std::wstring::npos)
+    fileName = sections.begin()->first;
+  IniTextLanguageFile file(fileName, sections);
+  const mv::LangStrings strings = CheckMessageTexts(file, CheckMenuCaption(fileName));
   CheckDatePattern(strings.Str(mv::Msg::DateTimePattern));
-  CheckWindowTexts(files, fileName, file);
+  CheckWindowTexts(file, fileName, sections);
   return 0;
 }

@@ -1,13 +1,13 @@
 #pragma once
-// Language files given as INI text, read the way the Windows profile
+// One language file given as INI text, read the way the Windows profile
 // functions hand values to the program: section and key names compare
 // without regard to case, the first of two equal keys counts, a value loses
 // the blanks at its ends and one pair of enclosing quotes. Lines that are
-// neither "[section]" nor "key=value" are skipped. Names compare without
-// regard to ASCII letter case only: the program's rules do not depend on how
-// the system folds other letters, and a read, of which the program makes
-// hundreds, then needs no copy of the names. File names compare as the file
-// system compares them.
+// neither "[section]" nor "key=value" are skipped. Section and key names
+// compare without regard to ASCII letter case only: the program's rules do
+// not depend on how the system folds other letters, and a read, of which the
+// program makes hundreds, then needs no copy of the names. The file's own
+// name compares as the file system compares names.
 
 #include <algorithm>
 #include <map>
@@ -20,7 +20,7 @@
 
 namespace mv::fuzz {
 
-class IniTextLanguageFiles final : public LanguageFiles {
+class IniTextLanguageFile final : public LanguageFiles {
  public:
   struct NameLess {
     using is_transparent = void;
@@ -30,37 +30,41 @@ class IniTextLanguageFiles final : public LanguageFiles {
     }
   };
   using Section = std::map<std::wstring, std::wstring, NameLess>;
-  using File = std::map<std::wstring, Section, NameLess>;
+  using Sections = std::map<std::wstring, Section, NameLess>;
 
-  static File Parse(std::wstring_view text) {
-    File file;
+  IniTextLanguageFile(std::wstring name, const Sections& sections) : name_(std::move(name)), sections_(sections) {}
+
+  static Sections Parse(std::wstring_view text) {
+    Sections sections;
     Section* section = nullptr;
     for (const std::wstring_view line : SplitTextLines(text)) {
       if (line.size() >= 2 && line.front() == L'[' && line.back() == L']') {
-        section = &file[std::wstring(line.substr(1, line.size() - 2))];
+        section = &sections[std::wstring(line.substr(1, line.size() - 2))];
         continue;
       }
       const std::size_t equals = line.find(L'=');
       if (section == nullptr || equals == std::wstring_view::npos) continue;
       section->emplace(Trimmed(line.substr(0, equals)), WithoutQuotes(Trimmed(line.substr(equals + 1))));
     }
-    return file;
+    return sections;
   }
 
-  void Add(const std::wstring& language, File file) { files_[language] = std::move(file); }
-
-  // The values of one section of a file; none for a missing file or section.
-  const Section& Values(const std::wstring& language, const std::wstring& section) const {
+  // The values of one section; none for a missing section. The section read
+  // last is kept at hand, as the program reads one section many times.
+  const Section& Values(const std::wstring& section) const {
     static const Section kNone;
-    const auto file = files_.find(language);
-    if (file == files_.end()) return kNone;
-    const auto values = file->second.find(section);
-    return values == file->second.end() ? kNone : values->second;
+    if (section != lastName_) {
+      const auto found = sections_.find(section);
+      lastName_ = section;
+      last_ = found == sections_.end() ? &kNone : &found->second;
+    }
+    return *last_;
   }
 
-  bool Exists(const std::wstring& language) override { return files_.contains(language); }
+  bool Exists(const std::wstring& language) override { return RegistryNamesEqual(language, name_); }
   std::wstring Read(const std::wstring& language, const std::wstring& section, const std::wstring& key) override {
-    const Section& values = Values(language, section);
+    if (!Exists(language)) return L"";
+    const Section& values = Values(section);
     const auto value = values.find(key);
     return value == values.end() ? L"" : value->second;
   }
@@ -84,11 +88,10 @@ class IniTextLanguageFiles final : public LanguageFiles {
     return value;
   }
 
-  struct FileNameLess {
-    using is_transparent = void;
-    bool operator()(std::wstring_view a, std::wstring_view b) const { return RegistryNameLess(a, b); }
-  };
-  std::map<std::wstring, File, FileNameLess> files_;
+  std::wstring name_;
+  const Sections& sections_;
+  mutable std::wstring lastName_;
+  mutable const Section* last_ = nullptr;
 };
 
 }  // namespace mv::fuzz
