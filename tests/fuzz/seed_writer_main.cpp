@@ -122,7 +122,7 @@ void WritePasswords(const SeedFolder& seeds) {
 
 // Each section of each language file, the long message section in parts.
 void WriteLanguageSections(const SeedFolder& seeds, const fs::path& langFolder) {
-  constexpr std::size_t kLinesPerSeed = 15;
+  constexpr std::size_t kLinesPerSeed = 10;
   for (const auto& entry : fs::directory_iterator(langFolder)) {
     if (entry.path().extension() != ".ini") continue;
     std::ifstream in(entry.path(), std::ios::binary);
