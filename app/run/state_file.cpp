@@ -1,10 +1,12 @@
 #include "app/run/state_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
+#include "common/text_lines.h"
 #include "common/utf8_codec.h"
 
 namespace mv {
@@ -13,6 +15,9 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 constexpr int kSignificantDigits = 15;
+// The largest 15-digit number within the double range. Above it, rounding to
+// 15 digits would give a number beyond the range, which no reader takes.
+constexpr double kLargestWritable = 1.79769313486231e308;
 
 std::wstring Widen(std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
@@ -94,24 +99,11 @@ std::optional<std::string> CanonicalNumber(std::wstring_view t) {
   return out;
 }
 
-std::vector<std::wstring_view> SplitLines(std::wstring_view text) {
-  std::vector<std::wstring_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != L'\r' && text[i] != L'\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
 }  // namespace
 
 std::wstring FormatStateDate(double date) {
   if (date == 0.0 || !std::isfinite(date)) return L"0";
-  const Digits d = SignificantDigits(std::fabs(date));
+  const Digits d = SignificantDigits(std::min(std::fabs(date), kLargestWritable));
   const bool fixed = d.exponent >= -5 && d.exponent < kSignificantDigits;
   return (date < 0 ? L"-" : L"") + Widen(fixed ? FixedText(d) : ScientificText(d));
 }
@@ -148,7 +140,7 @@ std::optional<StateList> DecodeStateFile(std::string_view bytes) {
   if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
   const std::optional<std::wstring> text = FromUtf8(bytes);
   if (!text) return std::nullopt;
-  const std::vector<std::wstring_view> lines = SplitLines(*text);
+  const std::vector<std::wstring_view> lines = SplitTextLines(*text);
   StateList list;
   for (std::size_t i = 0; i < lines.size() && !lines[i].empty(); i += 2) {
     if (i + 1 >= lines.size()) return std::nullopt;

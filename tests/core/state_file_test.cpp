@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "app/run/state_file.h"
@@ -60,6 +62,36 @@ TEST(StateFileText, DatesAreReadWithADecimalComma) {
       {L"4 5", {}},          {L"1E999", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseStateDate(c.text), c.date) << std::string(c.text, c.text + wcslen(c.text));
+}
+
+TEST(StateFileText, EveryTimeStampThatReadsIsWrittenSoThatItReadsAgain) {
+  // Rounded to 15 digits the largest doubles would lie beyond the double
+  // range; they are written as the largest 15-digit number within it.
+  const double largest = std::numeric_limits<double>::max();
+  const double smallest = std::numeric_limits<double>::denorm_min();
+  struct Case {
+    double date;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {largest, L"1,79769313486231E308"},
+      {-largest, L"-1,79769313486231E308"},
+      {std::nextafter(1.797693134862315e308, 0.0), L"1,79769313486231E308"},
+      {1.79769313486231e308, L"1,79769313486231E308"},
+      {1.7976931348623e308, L"1,7976931348623E308"},
+      {smallest, L"4,94065645841247E-324"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatStateDate(c.date), c.text) << c.date;
+    const std::optional<double> again = ParseStateDate(FormatStateDate(c.date));
+    ASSERT_TRUE(again) << c.date;
+    EXPECT_NEAR(*again, c.date, std::fabs(c.date) * 1e-14) << c.date;
+  }
+  const std::string file = "\xEF\xBB\xBF" "C:\\a\r\n1,7976931348623157E308\r\n";
+  const std::optional<StateList> list = DecodeStateFile(file);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(DecodeStateFile(EncodeStateFile(*list)), (StateList{{L"C:\\a", 1.79769313486231e308}}))
+      << "a list read from a file is saved so that it reads again";
 }
 
 TEST(StateFileText, EncodesTheListByteForByteInListOrder) {
