@@ -122,7 +122,11 @@ bool HandleFile(RunContext& run, const DecisionSettings& settings, std::wstring_
   const FileDecision decision = Decide(run, settings, turn);
   if (decision.cancelled) return false;
   const TurnEnd end = CarryOut(run, key, turn, decision.action);
-  if (run.twoWay && decision.record) {
+  // A file the hidden, archive-bit or age rule leaves out keeps the entries
+  // the last run left: recording its copies as they are would mark a pair
+  // that nothing brought in step as in step, and a later change on one side
+  // would then overwrite the other without a question.
+  if (run.twoWay && decision.record && decision.takesPart) {
     run.twoWay->RecordSide(turn.path1, end.one.after, end.one.date);
     run.twoWay->RecordSide(turn.path2, end.two.after, end.two.date);
   }
