@@ -392,7 +392,8 @@ void TwoWayExpectations::CheckFoldersKept(const ObservedRun& run, Findings& find
     const Side other = Other(side);
     for (const auto& [path, times] : run.before.Of(side).folders) {
       if (HasFolder(run.Outcome().Of(side), path)) continue;
-      const bool removedOnOtherSide = syncedFolders_.contains(path) && !HasFolder(run.before.Of(other), path);
+      const bool knownToLastRuns = syncedFolders_.contains(path) || notMadeFolders_.contains(path);
+      const bool removedOnOtherSide = knownToLastRuns && !HasFolder(run.before.Of(other), path);
       if (!deletes || !removedOnOtherSide || !run.bounds.MayRemoveFolder(side, path, times.attributes)) {
         findings.push_back(L"folder " + Quoted(path) + L" removed from " + SideName(side) +
                            L" though it was never on both sides, is still on the other, or the run was to keep it");
@@ -464,12 +465,26 @@ void TwoWayExpectations::Learn(const ObservedRun& run) {
     if (AskedAbout(run, p.path)) return true;
     return Find(run.after.one, p.path) == p.version && Find(run.after.two, p.path) == p.version;
   });
-  for (const auto& [path, times] : run.after.one.folders) {
-    if (HasFolder(run.after.two, path)) syncedFolders_.insert(path);
+  LearnFolders(run);
+}
+
+void TwoWayExpectations::LearnFolders(const ObservedRun& run) {
+  const PairSnapshot& after = run.after;
+  for (const auto& [path, times] : after.one.folders) {
+    if (HasFolder(after.two, path)) syncedFolders_.insert(path);
   }
-  std::erase_if(syncedFolders_, [&](const std::wstring& path) {
-    return !HasFolder(run.after.one, path) && !HasFolder(run.after.two, path);
-  });
+  std::erase_if(syncedFolders_,
+                [&](const std::wstring& path) { return !HasFolder(after.one, path) && !HasFolder(after.two, path); });
+  for (Side side : {Side::One, Side::Two}) {
+    const TreeSnapshot& other = after.Of(Other(side));
+    for (const auto& [path, times] : after.Of(side).folders) {
+      if (HasFolder(other, path)) continue;
+      const bool stepNotCarriedOut = run.preview && HasFolder(run.preview->planned.Of(Other(side)), path);
+      if (stepNotCarriedOut || !run.bounds.MakesFolder(path, times.attributes)) notMadeFolders_.insert(path);
+    }
+  }
+  std::erase_if(notMadeFolders_,
+                [&](const std::wstring& path) { return HasFolder(after.one, path) == HasFolder(after.two, path); });
 }
 
 Findings CheckCancelledRun(const PairSnapshot& before, const PairSnapshot& reference, const PairSnapshot& cancelled) {

@@ -24,9 +24,9 @@ struct AskedQuestion {
   ConflictReply reply;
 };
 
-// A preview carried out: the checks of a run's outcome apply to `planned`,
-// what the plan gives with every step carried out; what the chosen steps
-// really did is checked apart (CheckPreviewExecution).
+// A run that showed its preview. Carried out, the checks of a run's outcome
+// apply to `planned`, what the plan gives with every step carried out; what
+// the chosen steps really did is checked apart (CheckPreviewExecution).
 struct PreviewOutcome {
   PairSnapshot planned;
   PairSnapshot waitEnd;  // the folders when the preview's wait ended
@@ -44,8 +44,9 @@ struct ObservedRun {
   RunBounds bounds;
   std::optional<PreviewOutcome> preview;
 
-  // What the checks of a run's outcome look at.
-  const PairSnapshot& Outcome() const { return preview ? preview->planned : after; }
+  // What the checks of a run's outcome look at: for a preview carried out
+  // its plan, else what the run left.
+  const PairSnapshot& Outcome() const { return preview && !cancelled ? preview->planned : after; }
 };
 
 using Findings = std::vector<std::wstring>;
@@ -87,7 +88,11 @@ Findings CheckNewerOnlyTwoWayRun(const ObservedRun& run);
 // - Without a skip answer a complete run leaves both sides equal.
 // - The run removes no folder unless both sides had it at the end of an
 //   earlier run and the other side has lost it since, and its bounds let
-//   it be removed.
+//   it be removed. One exception: the folder rules judge a folder on one
+//   side only by its date against the state file's, so a folder an earlier
+//   run left on one side without making it on the other (its preview step
+//   not carried out, the archive-bit rule, a folder it could not list) may
+//   be taken for one deleted on the other side and removed, once empty.
 // - What the bounds leave alone is left out of these promises; a deletion
 //   that would reach behind a link leaves the file where it is. A folder
 //   the run could not list, and the steps of a preview that were not carried
@@ -115,6 +120,7 @@ class TwoWayExpectations {
   void CheckAgainstBaseline(const ObservedRun& run, const RunAnswers& answers, Findings& findings) const;
   bool Unsettled(const std::wstring& path) const;
   void Learn(const ObservedRun& run);
+  void LearnFolders(const ObservedRun& run);
 
   bool delOthers_;
   bool stateFileExists_ = false;
@@ -126,6 +132,9 @@ class TwoWayExpectations {
   std::map<ConflictKind, int> jobAnswers_;  // answers "for all runs", by kind
   // Folders on both sides at the end of some run and not gone from both since.
   std::set<std::wstring, PathLess> syncedFolders_;
+  // Folders a run left on one side only without making them on the other,
+  // while they stay so.
+  std::set<std::wstring, PathLess> notMadeFolders_;
   // Files the last run left unsettled, and the folder it could not list.
   std::set<std::wstring, PathLess> unsettledFiles_;
   std::optional<std::wstring> unsettledFolder_;

@@ -279,13 +279,10 @@ class Scenario {
     ObservedRun run = Observed(before, rig_.Read(), result, script.unlisted);
     if (preview && result.previewShown) {
       coverage_.Note(*preview, before);
-      if (preview->answer == PreviewAnswer::Execute) {
-        Add(CheckPreviewExecution(preview->plan, before, preview->waitEnd, run.after));
-        run.preview = PreviewOutcome{CarryOut(preview->plan, before, before, PlanSteps::All), preview->waitEnd,
-                                     UnsettledFiles(preview->plan, before, preview->waitEnd)};
-      } else {
-        Add(CheckPreviewExecution({}, before, before, run.after));
-      }
+      const bool carriedOut = preview->answer == PreviewAnswer::Execute;
+      Add(CheckPreviewExecution(carriedOut ? preview->plan : PreviewPlan{}, before, preview->waitEnd, run.after));
+      run.preview = PreviewOutcome{CarryOut(preview->plan, before, before, PlanSteps::All), preview->waitEnd,
+                                   UnsettledFiles(preview->plan, before, preview->waitEnd)};
     }
     Add(Check(run));
   }
@@ -318,14 +315,28 @@ class Scenario {
     Add(Check(Observed(middle, end, resumed, std::nullopt)));
     // A file the cancelled run asked about and the next run asks about again
     // (after a skip answer) may get another question, with another answer.
-    PairSnapshot expected = after, found = end;
+    std::set<std::wstring, PathLess> mayDiffer;
     for (const auto& question : resumed.questions) {
       const bool askedBefore = std::any_of(cancelled.questions.begin(), cancelled.questions.end(),
                                            [&](const AskedQuestion& q) { return RegistryNamesEqual(q.path, question.path); });
-      if (!askedBefore) continue;
+      if (askedBefore) mayDiffer.insert(question.path);
+    }
+    // A two-way deletion held back by a link leaves the file's state half
+    // recorded, so the run after it asks about the file; the cancelled run
+    // may have got that far, and the next run be that run.
+    const RunBounds bounds(shape_, before, std::nullopt);
+    for (Side side : {Side::One, Side::Two}) {
+      for (const auto& [path, version] : after.Of(side).files) {
+        if (shape_.KeepsState() && bounds.BehindLink(side, path) && !after.Of(Other(side)).files.contains(path)) {
+          mayDiffer.insert(path);
+        }
+      }
+    }
+    PairSnapshot expected = after, found = end;
+    for (const auto& path : mayDiffer) {
       for (PairSnapshot* pair : {&expected, &found}) {
-        pair->one.files.erase(question.path);
-        pair->two.files.erase(question.path);
+        pair->one.files.erase(path);
+        pair->two.files.erase(path);
       }
     }
     Add(CompareFiles(expected.one, found.one, L"Folder 1 after the cancel and the next run, against the run without cancel"));
