@@ -111,6 +111,15 @@ TurnEnd CarryOut(RunContext& run, std::wstring_view key, const FileTurn& turn, S
   return end;
 }
 
+// In a preview, a file whose copy or deletion is listed is recorded when its
+// entry is carried out: an entry left unchecked, skipped because its files
+// changed during the wait, or cancelled with the preview keeps the entries
+// the last run left, so the next run meets the same change again instead of
+// taking the unsynchronised copies for a pair in step.
+bool RecordedOnExecution(const RunContext& run, std::wstring_view key, SyncAction action) {
+  return run.settings.preview && action != SyncAction::None && !DeletesBehindLink(run, key, action);
+}
+
 // Handles one file. False when the run is to end. A file in a folder that
 // could not be listed on either side is left alone, its state entries too:
 // its counterpart may exist unseen.
@@ -124,7 +133,11 @@ bool HandleFile(RunContext& run, const DecisionSettings& settings, std::wstring_
   const FileDecision decision = Decide(run, settings, turn);
   if (decision.cancelled) return false;
   const TurnEnd end = CarryOut(run, key, turn, decision.action);
-  if (run.twoWay && decision.record) {
+  // A file the hidden, archive-bit or age rule leaves out keeps the entries
+  // the last run left: recording its copies as they are would mark a pair
+  // that nothing brought in step as in step, and a later change on one side
+  // would then overwrite the other without a question.
+  if (run.twoWay && decision.record && decision.takesPart && !RecordedOnExecution(run, key, decision.action)) {
     run.twoWay->RecordSide(turn.path1, end.one.after, end.one.date);
     run.twoWay->RecordSide(turn.path2, end.two.after, end.two.date);
   }

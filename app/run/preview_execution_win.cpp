@@ -55,6 +55,13 @@ bool StillAsPlanned(RunContext& run, const PreviewEntry& entry) {
   return true;
 }
 
+// The planning left a listed file's entries alone: a copy carried out
+// records its source as the plan saw it (StillAsPlanned found it so), and
+// its target as the copy left it (RecordCopiedTarget).
+void RecordCopySource(RunContext& run, const PreviewEntry& entry) {
+  if (run.twoWay && entry.planned) run.twoWay->MarkPresent(entry.source, entry.planned->source.date);
+}
+
 void ExecuteCopyEntry(RunContext& run, const PreviewEntry& entry) {
   const FolderSide side = SideOfNumber(entry.tag);
   if (IsFolderEntryText(entry.text)) {
@@ -64,6 +71,7 @@ void ExecuteCopyEntry(RunContext& run, const PreviewEntry& entry) {
   }
   run.preview.FileEntryDone();
   if (!StillAsPlanned(run, entry)) return;
+  RecordCopySource(run, entry);
   CountPlannedCopy(run, side);
   const FileAfter before = ReReadFile(entry.text);
   const bool targetExists = before.after == SideAfterFile::Exists;

@@ -9,6 +9,7 @@
 #include "app/fs/file_time_win.h"
 #include "common/handles_win.h"
 #include "tests/support/file_bytes_win.h"
+#include "tests/support/unix_link_win.h"
 
 namespace mv::test {
 
@@ -27,10 +28,13 @@ void ReadInto(const std::wstring& root, const std::wstring& relative, TreeSnapsh
     const std::wstring name = data.cFileName;
     if (name == L"." || name == L"..") continue;
     if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      tree.folders[relative + name] = {FileTimeValue(data.ftLastWriteTime), FileTimeValue(data.ftLastAccessTime)};
+      tree.folders[relative + name] = {FileTimeValue(data.ftLastWriteTime), FileTimeValue(data.ftLastAccessTime),
+                                       data.dwFileAttributes};
+      if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) tree.links.insert(relative + name);
       subfolders.push_back(relative + name + L"\\");
     } else {
-      tree.files[relative + name] = {ReadFileBytes(root + relative + name), FileTimeValue(data.ftLastWriteTime)};
+      tree.files[relative + name] = {ReadFileBytes(root + relative + name), FileTimeValue(data.ftLastWriteTime),
+                                     data.dwFileAttributes};
     }
   } while (FindNextFileW(find.Get(), &data));
   find.Reset();
@@ -41,7 +45,12 @@ void MakeFolders(const std::wstring& root, const std::wstring& relativeFile) {
   for (const auto& folder : ParentFolders(relativeFile)) CreateDirectoryW((root + folder).c_str(), nullptr);
 }
 
-void WriteVersion(const std::wstring& path, const std::string& bytes, std::uint64_t writeTime) {
+// The attributes a test gives a file it writes; the archive bit alone is
+// no attribute a caller asks for (Wine keeps it set anyway).
+constexpr DWORD kWrittenAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
+
+void WriteVersion(const std::wstring& path, const std::string& bytes, std::uint64_t writeTime,
+                  std::uint32_t attributes = FILE_ATTRIBUTE_ARCHIVE) {
   SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
   UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                     nullptr));
@@ -50,6 +59,9 @@ void WriteVersion(const std::wstring& path, const std::string& bytes, std::uint6
   ASSERT_TRUE(WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
   const FILETIME time = ToFileTime(writeTime);
   ASSERT_TRUE(SetFileTime(file.Get(), &time, &time, &time)) << GetLastError();
+  file.Reset();
+  const DWORD wanted = attributes & kWrittenAttributes;
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), wanted ? wanted : FILE_ATTRIBUTE_NORMAL)) << GetLastError();
 }
 
 void SetFolderTimes(const std::wstring& path, const FolderTimes& times) {
@@ -61,15 +73,22 @@ void SetFolderTimes(const std::wstring& path, const FolderTimes& times) {
   ASSERT_TRUE(SetFileTime(folder.Get(), nullptr, &access, &write)) << GetLastError();
 }
 
-// Removes everything inside `folder` (which ends in a backslash), keeping the folder.
+// Removes everything inside `folder` (which ends in a backslash), keeping the
+// folder. A link in it is removed without following it.
 void EmptyFolder(const std::wstring& folder) {
   WIN32_FIND_DATAW data{};
   UniqueFindHandle find(FindFirstFileW((folder + L"*").c_str(), &data));
   if (!find) return;
   std::vector<std::wstring> subfolders;
+  bool linksRemoved = false;
   do {
     const std::wstring name = data.cFileName;
     if (name == L"." || name == L"..") continue;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+      if (!linksRemoved) RemoveUnixLinksBelow(folder);
+      linksRemoved = true;
+      continue;
+    }
     const std::wstring path = folder + name;
     SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -103,7 +122,7 @@ void ApplyEdit(const std::wstring& folder1, const std::wstring& folder2, const U
   switch (edit.kind) {
     case EditKind::WriteFile:
       MakeFolders(root, edit.path);
-      WriteVersion(path, edit.version.bytes, edit.version.writeTime);
+      WriteVersion(path, edit.version.bytes, edit.version.writeTime, edit.version.attributes);
       break;
     case EditKind::EraseFile:
       SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -119,12 +138,23 @@ void ApplyEdit(const std::wstring& folder1, const std::wstring& folder2, const U
   }
 }
 
-void RestoreTree(const std::wstring& folder, const TreeSnapshot& tree) {
+void RestoreTree(const std::wstring& folder, const TreeSnapshot& tree, const FolderLinks& links) {
   EmptyFolder(folder);
+  // In path order a link comes before what lies behind it, which is then
+  // made through it.
   for (const auto& [path, times] : tree.folders) {
-    ASSERT_TRUE(CreateDirectoryW((folder + path).c_str(), nullptr)) << GetLastError();
+    if (!tree.links.contains(path)) {
+      ASSERT_TRUE(CreateDirectoryW((folder + path).c_str(), nullptr)) << GetLastError();
+      continue;
+    }
+    const auto target = links.find(path);
+    ASSERT_NE(target, links.end()) << "no target for a link";
+    ASSERT_TRUE(MakeUnixFolderLink(folder + path, target->second));
+    EmptyFolder(folder + path + L"\\");
   }
-  for (const auto& [path, version] : tree.files) WriteVersion(folder + path, version.bytes, version.writeTime);
+  for (const auto& [path, version] : tree.files) {
+    WriteVersion(folder + path, version.bytes, version.writeTime, version.attributes);
+  }
   // Writing a file moves its folder's times, so the folders come last, deepest first.
   for (auto it = tree.folders.rbegin(); it != tree.folders.rend(); ++it) SetFolderTimes(folder + it->first, it->second);
 }

@@ -28,11 +28,40 @@ std::wstring Show(const MaybeVersion& version) {
 
 std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
 
+const wchar_t* ReasonName(RunBounds::Reason reason) {
+  switch (reason) {
+    case RunBounds::Reason::None: break;
+    case RunBounds::Reason::Filters: return L"filters";
+    case RunBounds::Reason::Rules: return L"hidden, archive-bit or age rule";
+    case RunBounds::Reason::Unlisted: return L"in a folder it could not list";
+  }
+  return L"-";
+}
+
+void Append(Findings& findings, const Findings& more) { findings.insert(findings.end(), more.begin(), more.end()); }
+
+bool HoldsFile(const TreeSnapshot& tree, const std::wstring& folder) {
+  return std::any_of(tree.files.begin(), tree.files.end(), [&](const auto& f) { return Below(f.first, folder); });
+}
+
+bool HoldsAnything(const TreeSnapshot& tree, const std::wstring& folder) {
+  return HoldsFile(tree, folder) ||
+         std::any_of(tree.folders.begin(), tree.folders.end(), [&](const auto& f) { return Below(f.first, folder); });
+}
+
 // Every file path of the snapshots, once.
 std::set<std::wstring, PathLess> FilePaths(std::initializer_list<const TreeSnapshot*> trees) {
   std::set<std::wstring, PathLess> paths;
   for (const TreeSnapshot* tree : trees) {
     for (const auto& [path, version] : tree->files) paths.insert(path);
+  }
+  return paths;
+}
+
+std::set<std::wstring, PathLess> FolderPaths(std::initializer_list<const TreeSnapshot*> trees) {
+  std::set<std::wstring, PathLess> paths;
+  for (const TreeSnapshot* tree : trees) {
+    for (const auto& [path, times] : tree->folders) paths.insert(path);
   }
   return paths;
 }
@@ -47,10 +76,20 @@ bool IsSkipAnswer(const AskedQuestion& question) {
   return question.reply.answer < 1 || question.reply.answer >= AnswerCount(question.kind);
 }
 
-void ExpectSides(const ObservedRun& run, const std::wstring& path, const MaybeVersion& one, const MaybeVersion& two,
-                 const std::wstring& why, Findings& findings) {
-  const MaybeVersion after1 = Find(run.after.one, path);
-  const MaybeVersion after2 = Find(run.after.two, path);
+// A deletion never reaches behind a link: where one is expected, the file
+// stays as it was.
+MaybeVersion KeptBehindLink(const ObservedRun& run, Side side, const std::wstring& path, const MaybeVersion& expected) {
+  const MaybeVersion before = Find(run.before.Of(side), path);
+  if (!expected && before && run.bounds.BehindLink(side, path)) return before;
+  return expected;
+}
+
+void ExpectSides(const ObservedRun& run, const std::wstring& path, const MaybeVersion& expected1,
+                 const MaybeVersion& expected2, const std::wstring& why, Findings& findings) {
+  const MaybeVersion one = KeptBehindLink(run, Side::One, path, expected1);
+  const MaybeVersion two = KeptBehindLink(run, Side::Two, path, expected2);
+  const MaybeVersion after1 = Find(run.Outcome().one, path);
+  const MaybeVersion after2 = Find(run.Outcome().two, path);
   if (after1 == one && after2 == two) return;
   findings.push_back(Quoted(path) + L" (" + why + L"): expected " + Show(one) + L" / " + Show(two) + L", found " +
                      Show(after1) + L" / " + Show(after2) + L" (before the run " + Show(Find(run.before.one, path)) +
@@ -96,6 +135,23 @@ void CheckAnswerEffect(const AskedQuestion& question, const ObservedRun& run, Fi
   }
 }
 
+// Without a skip answer, a run leaves both sides equal, but for what its
+// bounds left alone and for deletions held back by a link.
+void CheckSidesEqual(const ObservedRun& run, Findings& findings) {
+  const PairSnapshot& outcome = run.Outcome();
+  for (const auto& path : FilePaths({&outcome.one, &outcome.two})) {
+    if (run.bounds.LeavesAlone(path)) continue;
+    const MaybeVersion one = Find(outcome.one, path), two = Find(outcome.two, path);
+    if (one == two) continue;
+    if ((one && !two && run.bounds.BehindLink(Side::One, path)) ||
+        (two && !one && run.bounds.BehindLink(Side::Two, path))) {
+      continue;
+    }
+    findings.push_back(L"sides differ after a run without skips: " + Quoted(path) + L" " + Show(one) + L" / " +
+                       Show(two));
+  }
+}
+
 const AskedQuestion* AskedAbout(const ObservedRun& run, const std::wstring& path) {
   for (const auto& question : run.questions) {
     if (!PathLess{}(question.path, path) && !PathLess{}(path, question.path)) return &question;
@@ -138,35 +194,89 @@ Findings CompareFolders(const TreeSnapshot& expected, const TreeSnapshot& actual
   return findings;
 }
 
+Findings CheckLeftAlone(const ObservedRun& run) {
+  Findings findings;
+  const PairSnapshot& outcome = run.Outcome();
+  for (const auto& path : FilePaths({&run.before.one, &run.before.two, &outcome.one, &outcome.two})) {
+    const RunBounds::Reason reason = run.bounds.WhyLeftAlone(path);
+    if (reason == RunBounds::Reason::None) continue;
+    for (Side side : {Side::One, Side::Two}) {
+      const MaybeVersion was = Find(run.before.Of(side), path);
+      const MaybeVersion is = Find(outcome.Of(side), path);
+      if (was == is) continue;
+      findings.push_back(std::wstring(SideName(side)) + L" " + Quoted(path) + L", which the run was to leave alone (" +
+                         ReasonName(reason) + L"), went from " + Show(was) + L" to " + Show(is));
+    }
+  }
+  for (Side side : {Side::One, Side::Two}) {
+    const TreeSnapshot& before = run.before.Of(side);
+    const TreeSnapshot& after = outcome.Of(side);
+    for (const auto& path : FolderPaths({&before, &after})) {
+      const bool was = HasFolder(before, path), is = HasFolder(after, path);
+      if (was == is) continue;
+      if (run.bounds.InUnlisted(path)) {
+        findings.push_back(std::wstring(SideName(side)) + L" folder " + Quoted(path) + (is ? L" made" : L" removed") +
+                           L" though the run could not list it");
+      } else if (!run.bounds.Manages(path) && !is) {
+        findings.push_back(std::wstring(SideName(side)) + L" folder " + Quoted(path) +
+                           L" removed though the filters give it no entry");
+      } else if (!run.bounds.Manages(path) && !HoldsFile(after, path)) {
+        findings.push_back(std::wstring(SideName(side)) + L" folder " + Quoted(path) +
+                           L" made though the filters give it no entry and no file was copied into it");
+      }
+    }
+  }
+  return findings;
+}
+
 Findings CheckOneWayRun(const JobShape& shape, const ObservedRun& run) {
   const Side source = shape.Source();
   const Side target = Other(source);
-  Findings findings = CompareFiles(run.before.Of(source), run.after.Of(source), L"source changed");
-  const Findings folders = CompareFolders(run.before.Of(source), run.after.Of(source), L"source changed");
-  findings.insert(findings.end(), folders.begin(), folders.end());
+  const PairSnapshot& outcome = run.Outcome();
+  Findings findings = CompareFiles(run.before.Of(source), outcome.Of(source), L"source changed");
+  Append(findings, CompareFolders(run.before.Of(source), outcome.Of(source), L"source changed"));
   for (const auto& question : run.questions) {
     findings.push_back(std::wstring(L"one-way run asked question ") + KindName(question.kind) + L" about " +
                        Quoted(question.path));
   }
+  Append(findings, CheckLeftAlone(run));
   if (run.cancelled) return findings;
 
+  const TreeSnapshot& from = run.before.Of(source);
   TreeSnapshot expected = run.before.Of(target);
-  for (const auto& [path, version] : run.before.Of(source).files) {
+  for (const auto& [path, version] : from.files) {
+    if (run.bounds.LeavesAlone(path)) continue;
     const MaybeVersion present = Find(expected, path);
     const bool copy = shape.criterion == ChangeCriterion::AllFiles || !present || version.writeTime > present->writeTime;
     if (!copy) continue;
     if (present) expected.files.erase(path);
     expected.files.emplace(path, version);
+    for (const auto& parent : ParentFolders(path)) expected.folders.try_emplace(parent);
   }
-  for (const auto& [path, times] : run.before.Of(source).folders) expected.folders.try_emplace(path, times);
+  for (const auto& [path, folder] : from.folders) {
+    if (!run.bounds.MakesFolder(path, folder.attributes)) continue;
+    for (const auto& parent : ParentFolders(path + L"\\")) expected.folders.try_emplace(parent);
+  }
   if (shape.delOthers) {
-    std::erase_if(expected.files, [&](const auto& file) { return !run.before.Of(source).files.contains(file.first); });
-    expected.folders = run.before.Of(source).folders;
+    std::erase_if(expected.files, [&](const auto& file) {
+      return !from.files.contains(file.first) && !run.bounds.LeavesAlone(file.first) &&
+             !run.bounds.BehindLink(target, file.first);
+    });
+    // Deepest first, as the folder deletion phase walks; a folder goes only
+    // when nothing is left in it.
+    std::vector<std::pair<std::wstring, std::uint32_t>> deepestFirst;
+    for (auto it = expected.folders.rbegin(); it != expected.folders.rend(); ++it) {
+      deepestFirst.emplace_back(it->first, it->second.attributes);
+    }
+    for (const auto& [path, attributes] : deepestFirst) {
+      if (!from.folders.contains(path) && run.bounds.MayRemoveFolder(target, path, attributes) &&
+          !HoldsAnything(expected, path)) {
+        expected.folders.erase(path);
+      }
+    }
   }
-  for (Findings part : {CompareFiles(expected, run.after.Of(target), L"target"),
-                        CompareFolders(expected, run.after.Of(target), L"target")}) {
-    findings.insert(findings.end(), part.begin(), part.end());
-  }
+  Append(findings, CompareFiles(expected, outcome.Of(target), L"target"));
+  Append(findings, CompareFolders(expected, outcome.Of(target), L"target"));
   return findings;
 }
 
@@ -178,13 +288,15 @@ Findings CheckNewerOnlyTwoWayRun(const ObservedRun& run) {
   }
   for (Side side : {Side::One, Side::Two}) {
     for (const auto& [path, times] : run.before.Of(side).folders) {
-      if (!HasFolder(run.after.Of(side), path)) {
+      if (!HasFolder(run.Outcome().Of(side), path)) {
         findings.push_back(L"folder " + Quoted(path) + L" removed from " + SideName(side));
       }
     }
   }
+  Append(findings, CheckLeftAlone(run));
   if (run.cancelled) return findings;
   for (const auto& path : FilePaths({&run.before.one, &run.before.two})) {
+    if (run.bounds.LeavesAlone(path)) continue;
     const MaybeVersion newer = Newer(Find(run.before.one, path), Find(run.before.two, path));
     ExpectSides(run, path, newer, newer, L"the newer copy on both sides", findings);
   }
@@ -218,17 +330,27 @@ Findings TwoWayExpectations::CheckRun(const ObservedRun& run) {
     answers.skipped = answers.skipped || IsSkipAnswer(question);
   }
 
+  for (const auto& question : run.questions) {
+    const RunBounds::Reason reason = run.bounds.WhyLeftAlone(question.path);
+    if (reason != RunBounds::Reason::None) {
+      findings.push_back(std::wstring(L"asked ") + KindName(question.kind) + L" about " + Quoted(question.path) +
+                         L", which the run was to leave alone (" + ReasonName(reason) + L")");
+    }
+  }
+
   NotePreciousVersions(run.before);
-  CheckPreciousSurvive(run, findings);
+  CheckPreciousSurvive(run, run.Outcome(), findings);
+  if (run.preview) {
+    // What the user wrote during the wait must survive what was carried out.
+    NotePreciousVersions(run.preview->waitEnd);
+    CheckPreciousSurvive(run, run.after, findings);
+  }
   CheckFoldersKept(run, findings);
+  Append(findings, CheckLeftAlone(run));
   if (!run.cancelled) {
     for (const auto& question : run.questions) CheckAnswerEffect(question, run, findings);
     CheckAgainstBaseline(run, answers, findings);
-    if (!answers.skipped) {
-      for (Findings part : {CompareFiles(run.after.one, run.after.two, L"sides differ after a run without skips")}) {
-        findings.insert(findings.end(), part.begin(), part.end());
-      }
-    }
+    if (!answers.skipped) CheckSidesEqual(run, findings);
   }
   Learn(run);
   return findings;
@@ -250,11 +372,12 @@ void TwoWayExpectations::NotePreciousVersions(const PairSnapshot& before) {
   }
 }
 
-void TwoWayExpectations::CheckPreciousSurvive(const ObservedRun& run, Findings& findings) const {
+void TwoWayExpectations::CheckPreciousSurvive(const ObservedRun& run, const PairSnapshot& outcome,
+                                              Findings& findings) const {
   for (const auto& p : precious_) {
     if (AskedAbout(run, p.path)) continue;
-    const MaybeVersion one = Find(run.after.one, p.path);
-    const MaybeVersion two = Find(run.after.two, p.path);
+    const MaybeVersion one = Find(outcome.one, p.path);
+    const MaybeVersion two = Find(outcome.two, p.path);
     const bool survives = (one && one->bytes == p.version.bytes) || (two && two->bytes == p.version.bytes);
     if (!survives) {
       findings.push_back(L"lost without a question: " + Show(p.version) + L" of " + Quoted(p.path) + L" written in " +
@@ -268,11 +391,12 @@ void TwoWayExpectations::CheckFoldersKept(const ObservedRun& run, Findings& find
   for (Side side : {Side::One, Side::Two}) {
     const Side other = Other(side);
     for (const auto& [path, times] : run.before.Of(side).folders) {
-      if (HasFolder(run.after.Of(side), path)) continue;
-      const bool removedOnOtherSide = syncedFolders_.contains(path) && !HasFolder(run.before.Of(other), path);
-      if (!deletes || !removedOnOtherSide) {
+      if (HasFolder(run.Outcome().Of(side), path)) continue;
+      const bool knownToLastRuns = syncedFolders_.contains(path) || notMadeFolders_.contains(path);
+      const bool removedOnOtherSide = knownToLastRuns && !HasFolder(run.before.Of(other), path);
+      if (!deletes || !removedOnOtherSide || !run.bounds.MayRemoveFolder(side, path, times.attributes)) {
         findings.push_back(L"folder " + Quoted(path) + L" removed from " + SideName(side) +
-                           L" though it was never on both sides or is still on the other");
+                           L" though it was never on both sides, is still on the other, or the run was to keep it");
       }
     }
   }
@@ -284,6 +408,7 @@ void TwoWayExpectations::CheckAgainstBaseline(const ObservedRun& run, const RunA
   const bool deletes = delOthers_ && stateFileExists_;
   const PairSnapshot& base = *baseline_;
   for (const auto& path : FilePaths({&base.one, &base.two, &run.before.one, &run.before.two})) {
+    if (run.bounds.LeavesAlone(path) || Unsettled(path)) continue;
     const MaybeVersion base1 = Find(base.one, path), base2 = Find(base.two, path);
     const MaybeVersion now1 = Find(run.before.one, path), now2 = Find(run.before.two, path);
     const bool changed1 = now1 != base1, changed2 = now2 != base2;
@@ -321,8 +446,15 @@ void TwoWayExpectations::CheckAgainstBaseline(const ObservedRun& run, const RunA
   }
 }
 
+bool TwoWayExpectations::Unsettled(const std::wstring& path) const {
+  return unsettledFiles_.contains(path) || (unsettledFolder_ && AtOrBelow(path, *unsettledFolder_));
+}
+
 void TwoWayExpectations::Learn(const ObservedRun& run) {
   stateFileExists_ = true;
+  unsettledFiles_ = run.preview ? run.preview->unsettled : std::set<std::wstring, PathLess>{};
+  unsettledFolder_.reset();
+  if (run.bounds.Unlisted()) unsettledFolder_ = run.bounds.Unlisted()->path;
   lastRunEnd_ = run.after;
   baseline_.reset();
   if (!run.cancelled) baseline_ = run.after;
@@ -333,12 +465,26 @@ void TwoWayExpectations::Learn(const ObservedRun& run) {
     if (AskedAbout(run, p.path)) return true;
     return Find(run.after.one, p.path) == p.version && Find(run.after.two, p.path) == p.version;
   });
-  for (const auto& [path, times] : run.after.one.folders) {
-    if (HasFolder(run.after.two, path)) syncedFolders_.insert(path);
+  LearnFolders(run);
+}
+
+void TwoWayExpectations::LearnFolders(const ObservedRun& run) {
+  const PairSnapshot& after = run.after;
+  for (const auto& [path, times] : after.one.folders) {
+    if (HasFolder(after.two, path)) syncedFolders_.insert(path);
   }
-  std::erase_if(syncedFolders_, [&](const std::wstring& path) {
-    return !HasFolder(run.after.one, path) && !HasFolder(run.after.two, path);
-  });
+  std::erase_if(syncedFolders_,
+                [&](const std::wstring& path) { return !HasFolder(after.one, path) && !HasFolder(after.two, path); });
+  for (Side side : {Side::One, Side::Two}) {
+    const TreeSnapshot& other = after.Of(Other(side));
+    for (const auto& [path, times] : after.Of(side).folders) {
+      if (HasFolder(other, path)) continue;
+      const bool stepNotCarriedOut = run.preview && HasFolder(run.preview->planned.Of(Other(side)), path);
+      if (stepNotCarriedOut || !run.bounds.MakesFolder(path, times.attributes)) notMadeFolders_.insert(path);
+    }
+  }
+  std::erase_if(notMadeFolders_,
+                [&](const std::wstring& path) { return HasFolder(after.one, path) == HasFolder(after.two, path); });
 }
 
 Findings CheckCancelledRun(const PairSnapshot& before, const PairSnapshot& reference, const PairSnapshot& cancelled) {
@@ -364,6 +510,18 @@ Findings CheckCancelledRun(const PairSnapshot& before, const PairSnapshot& refer
         findings.push_back(std::wstring(SideName(side)) + L" folder " + Quoted(path) + L" removed by the cancelled run only");
       }
     }
+  }
+  return findings;
+}
+
+Findings CheckPreviewExecution(const PreviewPlan& plan, const PairSnapshot& planned, const PairSnapshot& waitEnd,
+                               const PairSnapshot& after) {
+  const PairSnapshot expected = CarryOut(plan, planned, waitEnd, PlanSteps::ChosenAndUnchanged);
+  Findings findings;
+  for (Side side : {Side::One, Side::Two}) {
+    const std::wstring what = std::wstring(SideName(side)) + L" after the preview";
+    Append(findings, CompareFiles(expected.Of(side), after.Of(side), what));
+    Append(findings, CompareFolders(expected.Of(side), after.Of(side), what));
   }
   return findings;
 }

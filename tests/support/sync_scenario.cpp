@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/text_fold.h"
+#include "tests/support/sync_filter_cases.h"
 
 namespace mv::test {
 
@@ -12,6 +13,7 @@ namespace {
 // 2020-01-01 00:00 UTC as a FILETIME value, and the distance between two versions.
 constexpr std::uint64_t kFirstVersionTime = 132223104000000000ull;
 constexpr std::uint64_t kVersionStep = 97ull * 10'000'000ull;
+constexpr std::uint64_t kFileTimeDay = 864'000'000'000ull;
 
 const wchar_t* const kFolders[] = {L"", L"a", L"a\\b", L"Daten", L"Daten\\alt ü"};
 const wchar_t* const kNames[] = {L"f0.txt", L"f1.txt", L"bild.dat", L"Notiz ä.txt", L"x"};
@@ -88,8 +90,18 @@ std::wstring JobShape::Describe() const {
   if (verification) text += L", verification " + std::to_wstring(verificationMethod);
   text += twoSidedScan ? L", two-sided scan" : L", single-sided scan";
   if (folderAttributes) text += L", folder attributes";
+  if (filterCase != 0) text += std::wstring(L", filters ") + FilterCases()[filterCase].name;
+  if (ignoreHidden) text += L", no hidden files";
+  if (archiveBit) text += L", archive bit";
+  if (ageLimitDays > 0) {
+    text += L", no files older than " + std::to_wstring(ageLimitDays) + L" days (versions before t" +
+            std::to_wstring((oldBefore - kFirstVersionTime) / kVersionStep + 1) + L")";
+  }
+  if (linkSide) text += std::wstring(L", link in ") + SideName(*linkSide);
   return text;
 }
+
+std::uint64_t JobShape::ClockTime() const { return oldBefore + static_cast<std::uint64_t>(ageLimitDays) * kFileTimeDay; }
 
 JobShape RandomJobShape(ScenarioRandom& random) {
   JobShape shape;
@@ -108,7 +120,30 @@ JobShape RandomJobShape(ScenarioRandom& random) {
   shape.twoSidedScan = random.Percent(50);
   shape.folderAttributes = random.Percent(50);
   shape.recycle = random.Percent(15);
+  // Drawn last, so that every seed keeps the settings above that it had
+  // before these were drawn too.
+  shape.filterCase = random.Percent(30) ? 1 + random.Below(static_cast<std::uint32_t>(FilterCases().size() - 1)) : 0;
+  shape.ignoreHidden = random.Percent(20);
+  shape.archiveBit = random.Percent(15);
+  if (random.Percent(20)) {
+    shape.ageLimitDays = 1 + static_cast<int>(random.Below(30));
+    shape.oldBefore = kFirstVersionTime + (4 + random.Below(30)) * kVersionStep + kVersionStep / 2;
+  }
+  if (random.Percent(20)) {
+    // A one-way job deletes in its target only.
+    shape.linkSide = shape.TwoWay() ? (random.Percent(50) ? Side::One : Side::Two) : Other(shape.Source());
+  }
   return shape;
+}
+
+TreeSnapshot LinkedFiles() {
+  TreeSnapshot tree;
+  const std::uint64_t before = kFirstVersionTime - 10 * kVersionStep;
+  tree.files[L"e1.txt"] = {"linked 1\n", before, kAttributeArchive};
+  tree.files[L"e2.dat"] = {"linked 2\n", before + kVersionStep, kAttributeArchive};
+  tree.files[L"tief\\e3.txt"] = {"linked 3\n", before + 2 * kVersionStep, kAttributeArchive};
+  tree.folders[L"tief"] = {before, before, 0};
+  return tree;
 }
 
 std::wstring UserEdit::Describe() const {
@@ -126,6 +161,21 @@ std::wstring UserEdit::Describe() const {
   }
   return text;
 }
+
+namespace {
+
+// The folders a user's edit may remove: none that is a link or holds one,
+// since removing a folder with its content would follow the link.
+std::map<std::wstring, FolderTimes, PathLess> RemovableFolders(const TreeSnapshot& tree) {
+  auto folders = tree.folders;
+  std::erase_if(folders, [&](const auto& folder) {
+    return std::any_of(tree.links.begin(), tree.links.end(),
+                       [&](const std::wstring& link) { return AtOrBelow(link, folder.first); });
+  });
+  return folders;
+}
+
+}  // namespace
 
 std::vector<UserEdit> EditGenerator::Next(const PairSnapshot& current, int count) {
   PairSnapshot model = current;
@@ -153,7 +203,8 @@ std::vector<UserEdit> EditGenerator::Next(const PairSnapshot& current, int count
       std::wstring folder = kFolders[1 + random_.Below(std::size(kFolders) - 1)];
       step.push_back({EditKind::MakeFolder, side, folder, {}});
     } else {
-      const std::wstring* folder = PickKey(tree.folders, random_);
+      const auto removable = RemovableFolders(tree);
+      const std::wstring* folder = PickKey(removable, random_);
       if (folder) step.push_back({EditKind::RemoveFolder, side, *folder, {}});
     }
     for (const auto& edit : step) {
@@ -179,6 +230,10 @@ UserEdit EditGenerator::WriteNew(const PairSnapshot& current) {
   return {EditKind::WriteFile, side, path, NewVersion()};
 }
 
+UserEdit EditGenerator::Rewrite(Side side, const std::wstring& path) {
+  return {EditKind::WriteFile, side, path, NewVersion()};
+}
+
 UserEdit EditGenerator::WriteExisting(const PairSnapshot& current, Side side) {
   const std::wstring* path = PickKey(current.Of(side).files, random_);
   if (!path) return WriteNew(current);
@@ -198,6 +253,12 @@ FileVersion EditGenerator::NewVersion() {
   version.bytes = "version " + std::to_string(versions_) + "\n";
   const std::uint32_t extra = random_.Below(48);
   for (std::uint32_t i = 0; i < extra; ++i) version.bytes += static_cast<char>(random_.Below(256));
+  const std::uint32_t attributes = random_.Below(100);
+  if (attributes < 12) {
+    version.attributes = kAttributeArchive | kAttributeHidden;
+  } else if (attributes < 24) {
+    version.attributes = 0;
+  }
   return version;
 }
 
@@ -207,6 +268,16 @@ std::vector<std::wstring> ParentFolders(const std::wstring& path) {
     folders.push_back(path.substr(0, at));
   }
   return folders;
+}
+
+bool AtOrBelow(const std::wstring& path, const std::wstring& folder) {
+  return folder.empty() || RegistryNamesEqual(path, folder) || Below(path, folder);
+}
+
+bool Below(const std::wstring& path, const std::wstring& folder) {
+  if (folder.empty()) return !path.empty();
+  return path.size() > folder.size() && path[folder.size()] == L'\\' &&
+         RegistryNamesEqual(std::wstring_view(path).substr(0, folder.size()), folder);
 }
 
 std::wstring RelativeTo(const std::wstring& fullPath, const std::wstring& folder) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,25 +32,36 @@ class ScenarioRandom {
 };
 
 // A file as the tests see it. `writeTime` is the last-write time as a
-// FILETIME value (100 ns units, UTC).
+// FILETIME value (100 ns units, UTC). `attributes` (FILE_ATTRIBUTE_* bits)
+// belong to one copy, not to the version: two copies of a version are equal
+// whatever their attributes, since a copy may carry other bits than its source.
 struct FileVersion {
   std::string bytes;
   std::uint64_t writeTime = 0;
-  bool operator==(const FileVersion&) const = default;
+  std::uint32_t attributes = kAttributeArchive;
+  bool operator==(const FileVersion& other) const { return bytes == other.bytes && writeTime == other.writeTime; }
+  bool Hidden() const { return (attributes & kAttributeHidden) != 0; }
+  bool Archive() const { return (attributes & kAttributeArchive) != 0; }
 };
 
-// The time stamps a folder is restored with (FILETIME values).
+// The time stamps a folder is restored with (FILETIME values), and its
+// FILE_ATTRIBUTE_* bits as read.
 struct FolderTimes {
   std::uint64_t writeTime = 0;
   std::uint64_t accessTime = 0;
+  std::uint32_t attributes = 0;
 };
 
 // One job folder: files and folders by path relative to it, compared without
 // regard to letter case as Windows compares names. Folder paths carry no
-// trailing backslash; the job folder itself is not listed.
+// trailing backslash; the job folder itself is not listed. A folder that is a
+// link (a reparse point) is listed among the folders and in `links`, and
+// what lies behind it is listed as if it were in the job folder, as a scan
+// sees it.
 struct TreeSnapshot {
   std::map<std::wstring, FileVersion, PathLess> files;
   std::map<std::wstring, FolderTimes, PathLess> folders;
+  std::set<std::wstring, PathLess> links;
 };
 
 enum class Side { One, Two };
@@ -62,7 +75,8 @@ struct PairSnapshot {
   const TreeSnapshot& Of(Side side) const { return side == Side::One ? one : two; }
 };
 
-// The settings of a job that the scenarios vary.
+// The settings of a job that the scenarios vary, and what its folders hold
+// besides the user's files.
 struct JobShape {
   SyncDirection direction = SyncDirection::BothWays;
   ChangeCriterion criterion = ChangeCriterion::AllFiles;
@@ -74,16 +88,37 @@ struct JobShape {
   bool twoSidedScan = true;      // "HighspeedSync"
   bool folderAttributes = false;
   bool recycle = false;
+  std::size_t filterCase = 0;  // index into FilterCases(); 0 lists everything
+  bool ignoreHidden = false;   // "IgnoreHidden"
+  bool archiveBit = false;     // "ArchivBit"
+  int ageLimitDays = 0;        // "FilterValue" with "FilterOld"; 0: "FilterOld" off
+  // With the age limit: the runs' clock stands so that every version written
+  // before this FILETIME is older than the limit and every later one younger.
+  std::uint64_t oldBefore = 0;
+  // A link (kLinkName) in this job folder to a folder outside the job that
+  // holds files (LinkedFiles()).
+  std::optional<Side> linkSide;
 
   bool TwoWay() const { return direction == SyncDirection::BothWays; }
   // Two-way with the all-files criterion: the runs keep a state file.
   bool KeepsState() const { return TwoWay() && criterion == ChangeCriterion::AllFiles; }
   Side Source() const { return direction == SyncDirection::TwoToOne ? Side::Two : Side::One; }
+  // The version is older than the age limit (false without one).
+  bool Old(const FileVersion& version) const { return ageLimitDays > 0 && version.writeTime < oldBefore; }
+  // The FILETIME the runs' clock shows with the age limit.
+  std::uint64_t ClockTime() const;
   std::wstring Describe() const;
 };
 
 // Every direction and criterion appear; the rest is drawn.
 JobShape RandomJobShape(ScenarioRandom& random);
+
+// The name of the link a job folder may hold, and the files of the folder it
+// points to, as they are at the start of a scenario. No edit ever makes a
+// path with that name, so on the link's side only the files behind it are
+// found below it.
+inline constexpr wchar_t kLinkName[] = L"Verweis";
+TreeSnapshot LinkedFiles();
 
 enum class EditKind { WriteFile, EraseFile, MakeFolder, RemoveFolder };
 
@@ -105,12 +140,16 @@ struct UserEdit {
 class EditGenerator {
  public:
   explicit EditGenerator(std::uint64_t seed) : random_(seed) {}
+  // Edits against `current`; none of them touches what lies behind a link.
   std::vector<UserEdit> Next(const PairSnapshot& current, int count);
+  // The file written anew (or made) with a new version.
+  UserEdit Rewrite(Side side, const std::wstring& path);
 
  private:
   UserEdit WriteNew(const PairSnapshot& current);
   UserEdit WriteExisting(const PairSnapshot& current, Side side);
   std::wstring RandomFilePath();
+  // A new version; now and then hidden, or without the archive bit.
   FileVersion NewVersion();
 
   ScenarioRandom random_;
@@ -123,5 +162,11 @@ std::vector<std::wstring> ParentFolders(const std::wstring& path);
 // The relative path of `fullPath` below `folder` (which ends in a
 // backslash); empty when it does not lie below it.
 std::wstring RelativeTo(const std::wstring& fullPath, const std::wstring& folder);
+
+// `path` is `folder` or lies below it (relative paths; the empty folder is
+// the job folder, which holds everything).
+bool AtOrBelow(const std::wstring& path, const std::wstring& folder);
+// `path` lies below `folder`, not being it.
+bool Below(const std::wstring& path, const std::wstring& folder);
 
 }  // namespace mv::test

@@ -189,6 +189,42 @@ TEST(PreviewExecution, AFailedCopyIsRecordedAsWithoutPreviewAndLeavesTheTwoWaySt
   EXPECT_TRUE(run.twoWay->Seen().contains(f.folder1 + L"free.txt"));
 }
 
+// A two-way file edited in Folder 1 since the last run, listed for a copy
+// to Folder 2. Until the copy is carried out, the state keeps what the last
+// run recorded, so that a later change of the Folder-2 copy is a conflict
+// and not a change to carry over Folder 1's edit.
+TEST(PreviewExecution, AnEntryNotCarriedOutKeepsTheStateEntriesOfTheLastRun) {
+  enum class Wait { Unchecked, TargetEdited, Cancelled, CarriedOut };
+  for (const Wait wait : {Wait::Unchecked, Wait::TargetEdited, Wait::Cancelled, Wait::CarriedOut}) {
+    RunContextFixture f(L"preview-state-" + std::to_wstring(static_cast<int>(wait)));
+    f.MakeTwoWay(true);
+    f.settings.preview = true;
+    const std::wstring path1 = f.folder1 + L"f.txt", path2 = f.folder2 + L"f.txt";
+    WriteFileAged(path1, "last run", 600);
+    WriteFileAged(path2, "last run", 600);
+    const double recorded = FactsOf(path1).date;
+    WriteFileAged(path1, "edited", 60);
+    f.view.onPreview = [&](PreviewLists& lists) {
+      if (wait == Wait::Unchecked) lists.SetChecked(PreviewList::Edit, 0, false);
+      if (wait == Wait::TargetEdited) WriteFileAged(path2, "edited there", 30);
+      f.state.PreviewClicked = wait == Wait::Cancelled ? PreviewAnswer::Cancel : PreviewAnswer::Execute;
+    };
+    RunContext& run = f.NewRun(TwoWayState(StateList{{path1, recorded}, {path2, recorded}}, Win32Clock().Now()));
+    RunPhasesInOrder(run);
+
+    ASSERT_EQ(f.preview.Count(PreviewList::Edit), 1) << static_cast<int>(wait);
+    if (wait == Wait::CarriedOut) {
+      EXPECT_EQ(ReadFileBytes(path2), "edited");
+      EXPECT_EQ(run.twoWay->Recorded(path1), FactsOf(path1).date);
+      EXPECT_EQ(run.twoWay->Recorded(path2), FactsOf(path1).date);
+    } else {
+      EXPECT_NE(ReadFileBytes(path2), "edited") << static_cast<int>(wait);
+      EXPECT_EQ(run.twoWay->Recorded(path1), recorded) << static_cast<int>(wait);
+      EXPECT_EQ(run.twoWay->Recorded(path2), recorded) << static_cast<int>(wait);
+    }
+  }
+}
+
 TEST(PreviewExecution, VerifiesACopyFromFolderTwoAgainstItsSource) {
   RunContextFixture f(L"preview-verify");
   f.settings.dirDown = false;

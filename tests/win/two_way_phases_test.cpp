@@ -185,6 +185,36 @@ TEST(TwoWayPhases, RememberedAnswersSpareLaterQuestions) {
   }
 }
 
+// Both copies left out by a rule, and unequal: were they recorded as they
+// are, the next change on one side would overwrite the other unasked.
+TEST(TwoWayPhases, AFileTheRulesLeaveOutKeepsTheEntriesOfTheLastRun) {
+  struct RuleCase {
+    const wchar_t* name;
+    bool hidden;
+    int ageLimitDays;
+  };
+  for (const RuleCase& c : {RuleCase{L"hidden", true, 0}, RuleCase{L"old", false, 1}}) {
+    RunContextFixture f(std::wstring(L"twoway-rule-") + c.name);
+    f.MakeTwoWay(true);
+    f.settings.ignoreHidden = c.hidden;
+    f.settings.ageLimitDays = c.ageLimitDays;
+    const std::wstring path1 = f.folder1 + L"f.txt", path2 = f.folder2 + L"f.txt";
+    WriteFileAged(path1, "one", 3 * 86400);
+    WriteFileAged(path2, "two", 2 * 86400);
+    if (c.hidden) {
+      for (const std::wstring* path : {&path1, &path2}) SetFileAttributesW(path->c_str(), FILE_ATTRIBUTE_HIDDEN);
+    }
+    const double recorded = FactsOf(path1).date - 1.0;
+    RunContext& run = f.NewRun(TwoWayState(StateList{{path1, recorded}, {path2, recorded}}, Win32Clock().Now()));
+    RunPhasesInOrder(run);
+    EXPECT_TRUE(f.view.questions.empty()) << c.name;
+    EXPECT_EQ(ReadFileBytes(path1), "one") << c.name;
+    EXPECT_EQ(ReadFileBytes(path2), "two") << c.name;
+    EXPECT_EQ(run.twoWay->Recorded(path1), recorded) << c.name;
+    EXPECT_EQ(run.twoWay->Recorded(path2), recorded) << c.name;
+  }
+}
+
 TEST(TwoWayPhases, FoldersAreCreatedWhenNewerAndRemovedWhenOlderThanTheLastRun) {
   RunContextFixture f(L"twoway-folders");
   f.MakeTwoWay(true);

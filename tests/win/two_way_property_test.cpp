@@ -1,40 +1,31 @@
 // Data-safety properties of whole runs on real folders: seeded random
-// scenarios of jobs of every direction and criterion, with files and folders
-// created, edited and deleted on either side between runs, conflicts answered
-// with every answer, and runs cancelled at random moments. A failure names
+// scenarios of jobs of every direction and criterion, some with filters,
+// with the hidden, archive-bit and age rules, or with a link to a folder
+// outside the job; files and folders created, edited and deleted on either
+// side between runs, conflicts answered with every answer, runs cancelled at
+// random moments, previews with entries unchecked and files edited during
+// their wait, and folders whose listing fails for one run. A failure names
 // the seed, the job and every step that led to it; MV_PROPERTY_SEED=<seed>
 // replays that one scenario.
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "app/fs/scan_win.h"
-#include "app/jobs/job_store.h"
-#include "app/jobs/state_file_path.h"
-#include "app/shell/program_run_hooks_win.h"
-#include "app/fs/path_system_win.h"
-#include "app/run/run_driver_win.h"
-#include "common/language_files_win.h"
-#include "common/registry_win.h"
 #include "common/text_fold.h"
+#include "common/utf8_codec.h"
 #include "tests/support/folder_pair_win.h"
-#include "tests/support/no_shadow_copies.h"
-#include "tests/support/recording_job_hooks.h"
-#include "tests/support/recording_log_file.h"
-#include "tests/support/recording_run_hooks.h"
-#include "tests/support/run_context_fixture_win.h"
-#include "tests/support/scripted_run_view.h"
+#include "tests/support/preview_plan.h"
+#include "tests/support/property_rig_win.h"
 #include "tests/support/sync_properties.h"
-#include "tests/support/test_clock.h"
-#include "tests/support/wine_win.h"
 
 namespace mv::test {
 namespace {
@@ -43,188 +34,73 @@ constexpr std::uint64_t kFirstSeed = 1;
 constexpr int kScenarioCount = 80;
 constexpr int kRoundsPerScenario = 8;
 constexpr std::uint32_t kCancelRoundPercent = 30;
-constexpr wchar_t kJobName[] = L"Eigenschaften";
+constexpr std::uint32_t kPreviewRunPercent = 25;
+constexpr std::uint32_t kUnlistedRunPercent = 12;
+// Listing failures that are no network trouble, so the run goes on without
+// the folder: access denied, a file that cannot be accessed, a bad link, a
+// device error.
+constexpr std::uint32_t kListingErrors[] = {5, 1920, 4392, 1117};
 
-std::string Utf8(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                       nullptr);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
-  return bytes;
-}
-
-// The user's reply to a question: the same for the same scenario, round,
-// file and kind, so a replayed run gets the same answers. A reply that is
-// remembered never overwrites or deletes (it skips, or for kinds 5 and 6
-// copies the remaining file), so that no file is lost without its own
-// question.
-ConflictReply ReplyFor(std::uint64_t seed, int round, const std::wstring& path, ConflictKind kind,
-                       bool mayRemember) {
-  std::uint64_t hash = seed * 1000003u + static_cast<std::uint64_t>(round) * 7919u + static_cast<int>(kind);
-  for (wchar_t c : RegistryUpper(path)) hash = hash * 131u + c;
-  ScenarioRandom random(hash);
-  ConflictReply reply;
-  reply.answer = 1 + static_cast<int>(random.Below(static_cast<std::uint32_t>(AnswerCount(kind))));
-  if (mayRemember && random.Percent(15)) {
-    reply.remember = random.Percent(70) ? RememberAnswer::ForThisRun : RememberAnswer::ForAllRuns;
-    const bool oneSided = kind == ConflictKind::ChangedSinceDeletion || kind == ConflictKind::HalfRecorded;
-    reply.answer = oneSided && random.Percent(50) ? 1 : AnswerCount(kind);
-  }
-  return reply;
-}
-
-struct RunResult {
-  std::vector<AskedQuestion> questions;
-  int messageRounds = 0;
-  bool cancelled = false;
-};
-
-enum class Remembering { Allowed, Never };
-
-// One job over two test folders, run through the whole run driver.
-class PropertyRig {
- public:
-  PropertyRig()
-      : folder1_(MakeTestFolder(L"property-1")),
-        folder2_(MakeTestFolder(L"property-2")),
-        appData_(MakeTestFolder(L"property-data")),
-        job_(*JobName::Make(kJobName)) {
-    ProfileLanguageFiles files(ProgramDir());
-    InitLanguage(L"deutsch", registry_, files, strings_);
-  }
-
-  const std::wstring& Folder1() const { return folder1_; }
-  const std::wstring& Folder2() const { return folder2_; }
-  std::wstring StateFile() const { return StateFilePath(appData_, job_); }
-  PairSnapshot Read() const { return ReadPair(folder1_, folder2_); }
-
-  // Empty folders, no state file, the job written afresh.
-  void Start(const JobShape& shape) {
-    RestoreTree(folder1_, {});
-    RestoreTree(folder2_, {});
-    DeleteFileW(StateFile().c_str());
-    shape_ = shape;
-    options_ = DefaultProgramOptions(appData_);
-    options_.Logfile = false;
-    options_.ShowReport = ReportDisplay::Never;
-    options_.VerificationMethod = CodeFromStored<VerificationMethod>(shape.verificationMethod);
-    SaveJobAgain();
-  }
-
-  // Saving the job deletes its remembered answers (the folders stay, so the
-  // state file stays too).
-  void SaveJobAgain() {
-    JobDefinition job;
-    job.name = kJobName;
-    job.dir1 = folder1_.substr(0, folder1_.size() - 1);
-    job.dir2 = folder2_.substr(0, folder2_.size() - 1);
-    job.priority = shape_.verification ? 2 : 0;
-    job.dirDown = shape_.direction != SyncDirection::TwoToOne;
-    job.dirUp = shape_.direction != SyncDirection::OneToTwo;
-    job.critAll = shape_.criterion == ChangeCriterion::AllFiles;
-    job.critAllDate = shape_.allFilesMode == AllFilesMode::SkipSameTime;
-    job.critAllDateAndSize = shape_.allFilesMode == AllFilesMode::SkipSameTimeAndSize;
-    job.delOthers = shape_.delOthers;
-    job.recycle = shape_.recycle;
-    job.crc32 = shape_.compareContents;
-    job.folderAttributes = shape_.folderAttributes;
-    job.highspeedSync = shape_.twoSidedScan;
-    job.showReport = ReportDisplay::Never;
-    RecordingJobHooks hooks;
-    const std::optional<JobName> editing = JobExists(registry_, job_) ? std::optional(job_) : std::nullopt;
-    ASSERT_EQ(SaveJob(registry_, hooks, job, editing, {}), JobSaveResult::Saved);
-  }
-
-  RunResult Run(std::uint64_t seed, int round, std::optional<int> cancelAfterRounds, Remembering remembering) {
-    RunResult result;
-    ScriptedRunView view;
-    RunState state;
-    view.onMessages = [&] {
-      if (cancelAfterRounds && view.messageRounds >= *cancelAfterRounds && !state.CancelSynchronisation) {
-        state.PauseSynchronisation = false;
-        state.CancelSynchronisation = true;
-        state.ActionsCancelled = true;
-      }
-    };
-    view.answerConflict = [&](const ConflictQuestion& question) {
-      const std::wstring path = RelativePath(question);
-      const ConflictReply reply = ReplyFor(seed, round, path, question.kind, remembering == Remembering::Allowed);
-      result.questions.push_back({path, question.kind, reply});
-      return reply;
-    };
-    TestClock clock{SteppingTicksOnTheSystemDate()};
-    FixedSeparatorNumberFormat numbers(L".", L",");
-    Win32ScanFileSystem scan;
-    NoShadowCopies shadow;
-    // The job folders exist throughout, so the run never needs a helper
-    // program; one it asked for anyway would fail to start.
-    RecordingProgramStarter programs;
-    programs.result = -1;
-    RecordingLogFile log;  // logging is off; were it on, the file would not open
-    log.openSucceeds = false;
-    ProgramRunHooks hooks(registry_, clock);
-    const RunDriverDeps deps{.registry = registry_,
-                             .clock = clock,
-                             .view = view,
-                             .state = state,
-                             .strings = strings_,
-                             .numbers = numbers,
-                             .options = options_,
-                             .scanFileSystem = scan,
-                             .shadowCopy = shadow,
-                             .programs = programs,
-                             .logFile = log,
-                             .hooks = hooks,
-                             .version = {6, 1},
-                             .appDataDir = appData_,
-                             .programDir = ProgramDir(),
-                             .systemDir = GetSystemDir()};
-    ExecuteSynchronisation(deps, job_, PreviewType::Skip);
-    result.messageRounds = view.messageRounds;
-    result.cancelled = state.CancelSynchronisation;
-    return result;
-  }
-
- private:
-  // The question names the file by its full paths; the kinds about a file on
-  // one side only may leave the other path empty.
-  std::wstring RelativePath(const ConflictQuestion& question) const {
-    for (const auto* full : {&question.path1, &question.path2}) {
-      for (const auto* folder : {&folder1_, &folder2_}) {
-        const std::wstring relative = RelativeTo(*full, *folder);
-        if (!relative.empty()) return relative;
-      }
-    }
-    ADD_FAILURE() << "question about a file outside the job folders: " << Utf8(question.path1);
-    return question.path1;
-  }
-
-  std::wstring folder1_, folder2_, appData_;
-  JobName job_;
-  Win32Registry registry_;
-  LangStrings strings_;
-  TProgramOptions options_;
-  JobShape shape_;
+// A preview's wait as the scenario acted in it.
+struct PreviewRecord {
+  PreviewPlan plan;
+  PreviewAnswer answer = PreviewAnswer::Execute;
+  PairSnapshot waitEnd;
 };
 
 // What the scenarios exercised, printed at the end so that a change that
-// starves a path (no questions, no cancels) is seen.
+// starves a path (no questions, no cancels, no skipped preview steps) is seen.
 struct Coverage {
   int runs = 0;
   int cancelledRuns = 0;
   int edits = 0;
   std::map<ConflictKind, int> questions;
+  int scenariosWithFilters = 0, scenariosWithRules = 0, scenariosWithLinks = 0;
+  int previews = 0, previewsCancelled = 0, steps = 0, stepsUnchecked = 0, stepsChangedInWait = 0;
+  int unlistedRuns = 0;
+  std::map<RunBounds::Reason, int> leftAlone;  // files, counted in every run that left them alone
+  int keptBehindLinks = 0;
 
   void Note(const RunResult& result) {
     ++runs;
     if (result.cancelled) ++cancelledRuns;
     for (const auto& question : result.questions) ++questions[question.kind];
   }
+  void Note(const JobShape& shape) {
+    if (shape.filterCase != 0) ++scenariosWithFilters;
+    if (shape.ignoreHidden || shape.archiveBit || shape.ageLimitDays > 0) ++scenariosWithRules;
+    if (shape.linkSide) ++scenariosWithLinks;
+  }
+  void Note(const PreviewRecord& preview, const PairSnapshot& planned) {
+    ++previews;
+    if (preview.answer != PreviewAnswer::Execute) ++previewsCancelled;
+    for (const auto& step : preview.plan) {
+      ++steps;
+      if (!step.checked) ++stepsUnchecked;
+      if (step.checked && !StepFilesUnchanged(step, planned, preview.waitEnd)) ++stepsChangedInWait;
+    }
+  }
   std::string Text() const {
     std::wstring text = std::to_wstring(runs) + L" runs (" + std::to_wstring(cancelledRuns) + L" cancelled), " +
                         std::to_wstring(edits) + L" edits, questions:";
     for (const auto& [kind, count] : questions) text += L" " + std::wstring(KindName(kind)) + L"=" + std::to_wstring(count);
-    return Utf8(text);
+    text += L"; scenarios with filters " + std::to_wstring(scenariosWithFilters) + L", with rules " +
+            std::to_wstring(scenariosWithRules) + L", with a link " + std::to_wstring(scenariosWithLinks);
+    text += L"; previews " + std::to_wstring(previews) + L" (" + std::to_wstring(previewsCancelled) +
+            L" cancelled), steps " + std::to_wstring(steps) + L" (" + std::to_wstring(stepsUnchecked) +
+            L" unchecked, " + std::to_wstring(stepsChangedInWait) + L" changed during the wait)";
+    text += L"; runs with an unlisted folder " + std::to_wstring(unlistedRuns);
+    text += L"; files left alone: by filters " + std::to_wstring(Count(RunBounds::Reason::Filters)) + L", by rules " +
+            std::to_wstring(Count(RunBounds::Reason::Rules)) + L", in unlisted folders " +
+            std::to_wstring(Count(RunBounds::Reason::Unlisted)) + L"; files kept behind links " +
+            std::to_wstring(keptBehindLinks);
+    return ToUtf8(text);
+  }
+
+ private:
+  int Count(RunBounds::Reason reason) const {
+    const auto it = leftAlone.find(reason);
+    return it == leftAlone.end() ? 0 : it->second;
   }
 };
 
@@ -239,11 +115,16 @@ class Scenario {
   void Play() {
     log_ = L"seed " + std::to_wstring(seed_) + L", job: " + shape_.Describe() + L"\n";
     rig_.Start(shape_);
+    if (shape_.linkSide && !rig_.AddLink(*shape_.linkSide)) {
+      log_ += L"  no link: the platform cannot make one\n";
+      shape_.linkSide.reset();
+    }
+    coverage_.Note(shape_);
     for (int round = 0; round < kRoundsPerScenario && findings_.empty(); ++round) {
       for (const auto& edit : edits_.Next(rig_.Read(), 1 + static_cast<int>(random_.Below(4)))) {
         log_ += L"  " + edit.Describe() + L"\n";
         ++coverage_.edits;
-        ApplyEdit(rig_.Folder1(), rig_.Folder2(), edit);
+        ApplyEdit(rig_.Folder(Side::One), rig_.Folder(Side::Two), edit);
       }
       if (::testing::Test::HasFailure()) return;
       if (round > 0 && random_.Percent(kCancelRoundPercent)) {
@@ -260,15 +141,32 @@ class Scenario {
     if (!findings_.empty()) {
       std::wstring text;
       for (const auto& finding : findings_) text += L"  " + finding + L"\n";
-      ADD_FAILURE() << Utf8(log_) << "broken:\n" << Utf8(text) << "replay with MV_PROPERTY_SEED=" << seed_;
+      ADD_FAILURE() << ToUtf8(log_) << "broken:\n" << ToUtf8(text) << "replay with MV_PROPERTY_SEED=" << seed_;
     }
   }
 
  private:
   Findings Check(const ObservedRun& run) {
+    NoteBounds(run);
     if (!shape_.TwoWay()) return CheckOneWayRun(shape_, run);
     if (!shape_.KeepsState()) return CheckNewerOnlyTwoWayRun(run);
     return twoWay_.CheckRun(run);
+  }
+
+  void NoteBounds(const ObservedRun& run) {
+    std::set<std::wstring, PathLess> paths;
+    for (const TreeSnapshot* tree : {&run.before.one, &run.before.two}) {
+      for (const auto& [path, version] : tree->files) paths.insert(path);
+    }
+    for (const auto& path : paths) ++coverage_.leftAlone[run.bounds.WhyLeftAlone(path)];
+    if (!shape_.delOthers) return;
+    for (Side side : {Side::One, Side::Two}) {
+      for (const auto& [path, version] : run.Outcome().Of(side).files) {
+        if (run.bounds.BehindLink(side, path) && !run.Outcome().Of(Other(side)).files.contains(path)) {
+          ++coverage_.keptBehindLinks;
+        }
+      }
+    }
   }
 
   void Note(const std::wstring& what, const RunResult& result) {
@@ -286,11 +184,107 @@ class Scenario {
 
   void Add(const Findings& found) { findings_.insert(findings_.end(), found.begin(), found.end()); }
 
+  RunScript Script(int round, Remembering remembering, std::optional<int> cancelAfterRounds = std::nullopt) const {
+    RunScript script;
+    script.seed = seed_;
+    script.round = round;
+    script.remembering = remembering;
+    script.cancelAfterRounds = cancelAfterRounds;
+    return script;
+  }
+
+  ObservedRun Observed(const PairSnapshot& before, const PairSnapshot& after, const RunResult& result,
+                       const std::optional<UnlistedFolder>& unlisted) const {
+    ObservedRun run;
+    run.before = before;
+    run.after = after;
+    run.questions = result.questions;
+    run.cancelled = result.cancelled;
+    run.bounds = RunBounds(shape_, before, unlisted);
+    return run;
+  }
+
+  // A folder of either side, now and then the job folder itself.
+  UnlistedFolder PickUnlisted(const PairSnapshot& before) {
+    const Side side = random_.Percent(50) ? Side::One : Side::Two;
+    const auto& folders = before.Of(side).folders;
+    if (folders.empty() || random_.Percent(15)) return {side, L""};
+    auto it = folders.begin();
+    std::advance(it, random_.Below(static_cast<std::uint32_t>(folders.size())));
+    return {side, it->first};
+  }
+
+  // In the wait: unchecks none of the entries (half the time), some or all,
+  // answers, and now and then edits a file of a step, or any file, before
+  // carrying the preview out.
+  PreviewAnswer WaitInPreview(PreviewLists& lists, PreviewRecord& record) {
+    const std::uint32_t unchecking = random_.Below(10);
+    for (PreviewList list : {PreviewList::New, PreviewList::Edit, PreviewList::Delete}) {
+      for (std::size_t i = 0; i < lists.Entries(list).size(); ++i) {
+        if (unchecking >= 9 || (unchecking >= 5 && random_.Percent(30))) lists.SetChecked(list, i, false);
+      }
+    }
+    record.plan = PlanOf(lists, rig_.Folder(Side::One), rig_.Folder(Side::Two));
+    record.answer = random_.Percent(12) ? PreviewAnswer::Cancel : PreviewAnswer::Execute;
+    const auto unchecked = std::count_if(record.plan.begin(), record.plan.end(), [](const auto& s) { return !s.checked; });
+    log_ += L"  preview of " + std::to_wstring(record.plan.size()) + L" steps, " + std::to_wstring(unchecked) +
+            L" unchecked, " + (record.answer == PreviewAnswer::Execute ? L"carried out" : L"cancelled") + L"\n";
+    if (record.answer == PreviewAnswer::Execute && random_.Percent(40)) EditDuringWait(record.plan);
+    record.waitEnd = rig_.Read();
+    return record.answer;
+  }
+
+  void EditDuringWait(const PreviewPlan& plan) {
+    const PairSnapshot now = rig_.Read();
+    std::vector<const PreviewStep*> fileSteps;
+    for (const auto& step : plan) {
+      if (step.IsFile()) fileSteps.push_back(&step);
+    }
+    std::vector<UserEdit> edits;
+    if (!fileSteps.empty() && random_.Percent(80)) {
+      const PreviewStep& step = *fileSteps[random_.Below(static_cast<std::uint32_t>(fileSteps.size()))];
+      // The copy's source or target, or the file to delete.
+      const Side side = step.kind == StepKind::Copy && random_.Percent(50) ? Other(step.side) : step.side;
+      const bool exists = now.Of(side).files.contains(step.path);
+      edits.push_back(exists && random_.Percent(35) ? UserEdit{EditKind::EraseFile, side, step.path, {}}
+                                                    : edits_.Rewrite(side, step.path));
+    } else {
+      edits = edits_.Next(now, 1);
+    }
+    for (const auto& edit : edits) {
+      log_ += L"    during the wait: " + edit.Describe() + L"\n";
+      ++coverage_.edits;
+      ApplyEdit(rig_.Folder(Side::One), rig_.Folder(Side::Two), edit);
+    }
+  }
+
+  // A run, now and then with a folder it cannot list or with the preview.
   void PlainRound(int round) {
     const PairSnapshot before = rig_.Read();
-    const RunResult result = rig_.Run(seed_, round, std::nullopt, Remembering::Allowed);
+    RunScript script = Script(round, Remembering::Allowed);
+    if (random_.Percent(kUnlistedRunPercent)) {
+      script.unlisted = PickUnlisted(before);
+      script.listingError = kListingErrors[random_.Below(static_cast<std::uint32_t>(std::size(kListingErrors)))];
+      log_ += std::wstring(L"  the listing of ") + SideName(script.unlisted->side) + L" \"" + script.unlisted->path +
+              L"\" fails with " + std::to_wstring(script.listingError) + L"\n";
+      ++coverage_.unlistedRuns;
+    }
+    std::optional<PreviewRecord> preview;
+    if (random_.Percent(kPreviewRunPercent)) {
+      preview.emplace();
+      script.preview = [this, &preview](PreviewLists& lists) { return WaitInPreview(lists, *preview); };
+    }
+    const RunResult result = rig_.Run(script);
     Note(L"run", result);
-    Add(Check({before, rig_.Read(), result.questions, result.cancelled}));
+    ObservedRun run = Observed(before, rig_.Read(), result, script.unlisted);
+    if (preview && result.previewShown) {
+      coverage_.Note(*preview, before);
+      const bool carriedOut = preview->answer == PreviewAnswer::Execute;
+      Add(CheckPreviewExecution(carriedOut ? preview->plan : PreviewPlan{}, before, preview->waitEnd, run.after));
+      run.preview = PreviewOutcome{CarryOut(preview->plan, before, before, PlanSteps::All), preview->waitEnd,
+                                   UnsettledFiles(preview->plan, before, preview->waitEnd)};
+    }
+    Add(Check(run));
   }
 
   // The run without a cancel shows what "after" means; then the folders and
@@ -299,37 +293,50 @@ class Scenario {
   void CancelRound(int round) {
     const PairSnapshot before = rig_.Read();
     const std::optional<SavedFile> state = SaveFileAside(rig_.StateFile());
-    const RunResult reference = rig_.Run(seed_, round, std::nullopt, Remembering::Never);
+    const RunResult reference = rig_.Run(Script(round, Remembering::Never));
     const PairSnapshot after = rig_.Read();
-    RestoreTree(rig_.Folder1(), before.one);
-    RestoreTree(rig_.Folder2(), before.two);
+    rig_.Restore(before);
     PutFileBack(rig_.StateFile(), state);
     Add(CompareFiles(before.one, rig_.Read().one, L"Folder 1 put back"));
     Add(CompareFiles(before.two, rig_.Read().two, L"Folder 2 put back"));
 
     const int cancelAt = 1 + static_cast<int>(random_.Below(static_cast<std::uint32_t>(reference.messageRounds)));
-    const RunResult cancelled = rig_.Run(seed_, round, cancelAt, Remembering::Never);
+    const RunResult cancelled = rig_.Run(Script(round, Remembering::Never, cancelAt));
     Note(L"run cancelled after " + std::to_wstring(cancelAt) + L" of " + std::to_wstring(reference.messageRounds) +
              L" message rounds",
          cancelled);
     const PairSnapshot middle = rig_.Read();
     Add(CheckCancelledRun(before, after, middle));
-    Add(Check({before, middle, cancelled.questions, cancelled.cancelled}));
+    Add(Check(Observed(before, middle, cancelled, std::nullopt)));
 
-    const RunResult resumed = rig_.Run(seed_, round, std::nullopt, Remembering::Never);
+    const RunResult resumed = rig_.Run(Script(round, Remembering::Never));
     Note(L"run after the cancel", resumed);
     const PairSnapshot end = rig_.Read();
-    Add(Check({middle, end, resumed.questions, resumed.cancelled}));
+    Add(Check(Observed(middle, end, resumed, std::nullopt)));
     // A file the cancelled run asked about and the next run asks about again
     // (after a skip answer) may get another question, with another answer.
-    PairSnapshot expected = after, found = end;
+    std::set<std::wstring, PathLess> mayDiffer;
     for (const auto& question : resumed.questions) {
       const bool askedBefore = std::any_of(cancelled.questions.begin(), cancelled.questions.end(),
                                            [&](const AskedQuestion& q) { return RegistryNamesEqual(q.path, question.path); });
-      if (!askedBefore) continue;
+      if (askedBefore) mayDiffer.insert(question.path);
+    }
+    // A two-way deletion held back by a link leaves the file's state half
+    // recorded, so the run after it asks about the file; the cancelled run
+    // may have got that far, and the next run be that run.
+    const RunBounds bounds(shape_, before, std::nullopt);
+    for (Side side : {Side::One, Side::Two}) {
+      for (const auto& [path, version] : after.Of(side).files) {
+        if (shape_.KeepsState() && bounds.BehindLink(side, path) && !after.Of(Other(side)).files.contains(path)) {
+          mayDiffer.insert(path);
+        }
+      }
+    }
+    PairSnapshot expected = after, found = end;
+    for (const auto& path : mayDiffer) {
       for (PairSnapshot* pair : {&expected, &found}) {
-        pair->one.files.erase(question.path);
-        pair->two.files.erase(question.path);
+        pair->one.files.erase(path);
+        pair->two.files.erase(path);
       }
     }
     Add(CompareFiles(expected.one, found.one, L"Folder 1 after the cancel and the next run, against the run without cancel"));
