@@ -125,9 +125,9 @@ JobShape RandomJobShape(ScenarioRandom& random) {
   shape.filterCase = random.Percent(30) ? 1 + random.Below(static_cast<std::uint32_t>(FilterCases().size() - 1)) : 0;
   shape.ignoreHidden = random.Percent(20);
   shape.archiveBit = random.Percent(15);
-  if (random.Percent(20)) {
+  if (random.Percent(35)) {
     shape.ageLimitDays = 1 + static_cast<int>(random.Below(30));
-    shape.oldBefore = kFirstVersionTime + (4 + random.Below(30)) * kVersionStep + kVersionStep / 2;
+    shape.oldBefore = kFirstVersionTime + (2 + random.Below(10)) * kVersionStep + kVersionStep / 2;
   }
   if (random.Percent(20)) {
     // A one-way job deletes in its target only.

@@ -31,10 +31,10 @@ namespace mv::test {
 namespace {
 
 constexpr std::uint64_t kFirstSeed = 1;
-constexpr int kScenarioCount = 80;
+constexpr int kScenarioCount = 100;
 constexpr int kRoundsPerScenario = 8;
 constexpr std::uint32_t kCancelRoundPercent = 30;
-constexpr std::uint32_t kPreviewRunPercent = 25;
+constexpr std::uint32_t kPreviewRunPercent = 50;
 constexpr std::uint32_t kUnlistedRunPercent = 12;
 // Listing failures that are no network trouble, so the run goes on without
 // the folder: access denied, a file that cannot be accessed, a bad link, a
@@ -214,14 +214,14 @@ class Scenario {
     return {side, it->first};
   }
 
-  // In the wait: unchecks none of the entries (half the time), some or all,
+  // In the wait: unchecks none of the entries (3 times in 10), some or all,
   // answers, and now and then edits a file of a step, or any file, before
   // carrying the preview out.
   PreviewAnswer WaitInPreview(PreviewLists& lists, PreviewRecord& record) {
     const std::uint32_t unchecking = random_.Below(10);
     for (PreviewList list : {PreviewList::New, PreviewList::Edit, PreviewList::Delete}) {
       for (std::size_t i = 0; i < lists.Entries(list).size(); ++i) {
-        if (unchecking >= 9 || (unchecking >= 5 && random_.Percent(30))) lists.SetChecked(list, i, false);
+        if (unchecking >= 8 || (unchecking >= 3 && random_.Percent(40))) lists.SetChecked(list, i, false);
       }
     }
     record.plan = PlanOf(lists, rig_.Folder(Side::One), rig_.Folder(Side::Two));
