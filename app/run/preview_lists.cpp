@@ -1,6 +1,7 @@
 #include "app/run/preview_lists.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/text_fold.h"
 
@@ -21,62 +22,53 @@ void PreviewLists::Clear() {
   checkedCount_ = 0;
 }
 
+void PreviewLists::Add(PreviewList list, PreviewEntry entry) {
+  if (IsFileEntry(entry)) checkedCount_ += 1;
+  lists_[static_cast<int>(list)].push_back(std::move(entry));
+}
+
 void PreviewLists::AddFolderToCreate(const std::wstring& target, const std::wstring& source, int tag) {
-  lists_[static_cast<int>(PreviewList::New)].push_back(
-      PreviewEntry{.kind = PreviewEntryKind::FolderToCreate,
-                   .text = target,
-                   .source = source,
-                   .tag = tag,
-                   .checked = true,
-                   .hasDetail = false,
-                   .detailText = {},
-                   .detailSource = {},
-                   .planned = std::nullopt});
+  PreviewEntry entry;
+  entry.kind = PreviewEntryKind::FolderToCreate;
+  entry.text = target;
+  entry.source = source;
+  entry.tag = tag;
+  Add(PreviewList::New, std::move(entry));
 }
 
 void PreviewLists::AddFileToCopy(const std::wstring& target, const std::wstring& source, int tag, bool targetExists,
                                  const std::wstring& targetDetail, const std::wstring& sourceDetail,
                                  std::optional<PlannedFiles> planned) {
-  const PreviewList list = targetExists ? PreviewList::Edit : PreviewList::New;
-  lists_[static_cast<int>(list)].push_back(
-      PreviewEntry{.kind = PreviewEntryKind::FileToCopy,
-                   .text = target,
-                   .source = source,
-                   .tag = tag,
-                   .checked = true,
-                   .hasDetail = true,
-                   .detailText = targetDetail,
-                   .detailSource = sourceDetail,
-                   .planned = planned});
-  checkedCount_ += 1;
+  PreviewEntry entry;
+  entry.kind = PreviewEntryKind::FileToCopy;
+  entry.text = target;
+  entry.source = source;
+  entry.tag = tag;
+  entry.hasDetail = true;
+  entry.detailText = targetDetail;
+  entry.detailSource = sourceDetail;
+  entry.planned = planned;
+  Add(targetExists ? PreviewList::Edit : PreviewList::New, std::move(entry));
 }
 
 void PreviewLists::AddFileToDelete(const std::wstring& path, int tag, const std::wstring& detail,
                                    std::optional<PlannedFiles> planned) {
-  lists_[static_cast<int>(PreviewList::Delete)].push_back(
-      PreviewEntry{.kind = PreviewEntryKind::FileToDelete,
-                   .text = path,
-                   .source = {},
-                   .tag = tag,
-                   .checked = true,
-                   .hasDetail = true,
-                   .detailText = detail,
-                   .detailSource = {},
-                   .planned = planned});
-  checkedCount_ += 1;
+  PreviewEntry entry;
+  entry.kind = PreviewEntryKind::FileToDelete;
+  entry.text = path;
+  entry.tag = tag;
+  entry.hasDetail = true;
+  entry.detailText = detail;
+  entry.planned = planned;
+  Add(PreviewList::Delete, std::move(entry));
 }
 
 void PreviewLists::AddFolderToRemove(const std::wstring& path, int tag) {
-  lists_[static_cast<int>(PreviewList::Delete)].push_back(
-      PreviewEntry{.kind = PreviewEntryKind::FolderToRemove,
-                   .text = path,
-                   .source = {},
-                   .tag = tag,
-                   .checked = true,
-                   .hasDetail = false,
-                   .detailText = {},
-                   .detailSource = {},
-                   .planned = std::nullopt});
+  PreviewEntry entry;
+  entry.kind = PreviewEntryKind::FolderToRemove;
+  entry.text = path;
+  entry.tag = tag;
+  Add(PreviewList::Delete, std::move(entry));
 }
 
 const std::vector<PreviewEntry>& PreviewLists::Entries(PreviewList list) const {

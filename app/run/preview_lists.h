@@ -82,6 +82,9 @@ class PreviewLists {
   void FileEntryDone() { checkedCount_ -= 1; }
 
  private:
+  // Adds a checked entry; a file entry counts as checked.
+  void Add(PreviewList list, PreviewEntry entry);
+
   std::vector<PreviewEntry> lists_[kPreviewListCount];
   double checkedCount_ = 0;
 };
