@@ -25,6 +25,10 @@ class WizardPage : public ChildForm {
   // The page is about to be shown; `current` holds the values of all pages as
   // they stand (the folders, the directions, ...).
   virtual void OnEnter(const JobDefinition& current) { (void)current; }
+  // Asked before the job is saved. False refuses the save: the page has
+  // marked the offending field (red text, focus, its panel opened); the
+  // wizard then shows this page and beeps.
+  virtual bool CheckBeforeSave() { return true; }
 };
 
 }  // namespace mv
