@@ -19,6 +19,10 @@ std::optional<JobName> JobName::Make(std::wstring_view text) {
 
 bool JobName::SameKeyAs(const JobName& other) const { return RegistryNamesEqual(text_, other.text_); }
 
+std::optional<TypedName> RejectForbiddenJobNameChar(const std::wstring& text, std::size_t caret) {
+  return RejectLastForbiddenChar(text, caret, kForbiddenJobNameChars);
+}
+
 std::wstring JobsKeyPath() { return RegPath(kProgramKey, L"Jobs"); }
 
 std::wstring JobKeyPath(const JobName& job) { return RegPath(JobsKeyPath(), job.Text()); }

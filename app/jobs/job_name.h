@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/jobs/typed_name.h"
+
 namespace mv {
 
 // The sixteen characters a job name may not contain.
@@ -29,6 +31,11 @@ class JobName {
   explicit JobName(std::wstring text) : text_(std::move(text)) {}
   std::wstring text_;
 };
+
+// What the job name field does after each change (RejectLastForbiddenChar
+// with the job name's characters; the caller beeps). Nothing when the text is
+// clean.
+std::optional<TypedName> RejectForbiddenJobNameChar(const std::wstring& text, std::size_t caret);
 
 std::wstring JobsKeyPath();
 std::wstring JobKeyPath(const JobName& job);

@@ -17,7 +17,7 @@ void GroupNameCombo::RejectForbiddenChars() {
   SetText(cleaned->text);
   const auto at = static_cast<WORD>(cleaned->caret);
   SendMessageW(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(at, at));
-  MessageBeep(MB_OK);
+  if (beep) beep();
 }
 
 FormGroups::FormGroups()

@@ -3,6 +3,7 @@
 // offers the existing groups; the characters a group name may not contain
 // are removed as they are typed (with a beep).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ namespace mv {
 class GroupNameCombo : public ComboBox {
  public:
   GroupNameCombo(Form& form, ControlSpec setup) : ComboBox(form, std::move(setup), ComboKind::Editable) {}
+  // Sounds when a typed character is removed.
+  std::function<void()> beep = [] { MessageBeep(MB_OK); };
   // The user changed the text; forbidden characters are already gone.
   void OnCommand(WORD notifyCode) override;
   // Applies the typing rule to the current text (called on every change).
