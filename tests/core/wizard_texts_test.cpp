@@ -10,6 +10,7 @@
 #include "app/jobs/job_values.h"
 #include "app/jobs/wizard_save_check.h"
 #include "app/jobs/wizard_steps.h"
+#include "app/shell/network_drive_help.h"
 #include "common/reg_values.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/named_strings.h"
@@ -116,6 +117,14 @@ TEST_F(WizardSaveCheckTest, FoldersInsideEachOtherAreRefusedNamingTheInnerFolder
 TEST_F(WizardSaveCheckTest, ATakenNameIsReportedBeforeNestedFolders) {
   AddJob(L"Fotos");
   EXPECT_EQ(Check(L"Fotos", std::nullopt, L"C:\\a\\", L"C:\\a\\b\\").refusal, SaveRefusal::NameTaken);
+}
+
+TEST(NetworkDriveHelpTest, GermanPageForGermanAndEnglishForEveryOtherLanguage) {
+  const std::wstring german = NetworkDriveHelpAddress(L"deutsch");
+  EXPECT_EQ(NetworkDriveHelpAddress(L"Deutsch"), german);
+  EXPECT_NE(NetworkDriveHelpAddress(L"english"), german);
+  EXPECT_EQ(NetworkDriveHelpAddress(L"francais"), NetworkDriveHelpAddress(L"english"));
+  EXPECT_TRUE(german.starts_with(L"https://"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/jobs/job_values.h"
 #include "app/jobs/ui/job_wizard.h"
 #include "common/reg_values.h"
+#include "tests/support/job_definition_print.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/named_strings.h"
 #include "tests/support/page_host_form_win.h"
