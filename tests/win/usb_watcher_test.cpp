@@ -1,0 +1,87 @@
+// The USB watcher's window: device-interface arrivals and removals, as the
+// system broadcasts them, give the device's texts from the registry it was
+// given; other device events are ignored.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <dbt.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/automation/ui/usb_watcher.h"
+#include "tests/support/memory_registry.h"
+
+namespace mv::test {
+namespace {
+
+constexpr wchar_t kStick[] = L"\\\\?\\USB#VID_0781&PID_5567#4C530001230525118332#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
+
+// A device-interface broadcast with `name`, as large as its name needs.
+std::vector<std::byte> Broadcast(const std::wstring& name, DWORD deviceType = DBT_DEVTYP_DEVICEINTERFACE) {
+  const std::size_t size = offsetof(DEV_BROADCAST_DEVICEINTERFACE_W, dbcc_name) + (name.size() + 1) * sizeof(wchar_t);
+  std::vector<std::byte> buffer(size);
+  auto* header = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W*>(buffer.data());
+  header->dbcc_size = static_cast<DWORD>(size);
+  header->dbcc_devicetype = deviceType;
+  std::memcpy(header->dbcc_name, name.c_str(), (name.size() + 1) * sizeof(wchar_t));
+  return buffer;
+}
+
+class UsbWatcherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reg_.WriteText(L"SYSTEM\\CurrentControlSet\\Enum\\USB\\VID_0781&PID_5567\\4C530001230525118332", L"DeviceDesc",
+                   L"USB-Massenspeicher");
+    const std::wstring disk =
+        L"SYSTEM\\CurrentControlSet\\Enum\\USBSTOR\\Disk&Ven_SanDisk&Prod_Cruzer\\4C530001230525118332&0";
+    reg_.WriteText(disk, L"DeviceDesc", L"Laufwerk");
+    reg_.WriteText(disk, L"FriendlyName", L"SanDisk Cruzer USB Device");
+    ASSERT_TRUE(watcher_.Start());
+    watcher_.onInsertion = [this](const UsbDeviceTexts& d) { arrived_.push_back(d); };
+    watcher_.onRemoval = [this](const UsbDeviceTexts& d) { removed_.push_back(d); };
+  }
+  LRESULT Send(WPARAM event, std::vector<std::byte> broadcast) {
+    return SendMessageW(watcher_.Handle(), WM_DEVICECHANGE, event, reinterpret_cast<LPARAM>(broadcast.data()));
+  }
+
+  MemoryRegistry reg_;
+  UsbWatcher watcher_{reg_};
+  std::vector<UsbDeviceTexts> arrived_;
+  std::vector<UsbDeviceTexts> removed_;
+};
+
+TEST_F(UsbWatcherTest, AnArrivalAndARemovalGiveTheDevicesTexts) {
+  const UsbDeviceTexts stick{L"USB-Massenspeicher", L"Laufwerk", L"SanDisk Cruzer USB Device"};
+  const DWORD before = GetTickCount();
+  EXPECT_EQ(Send(DBT_DEVICEARRIVAL, Broadcast(kStick)), TRUE);
+  EXPECT_GE(GetTickCount() - before, 240u);  // the wait for the system's enumeration
+  ASSERT_EQ(arrived_.size(), 1u);
+  EXPECT_EQ(arrived_[0], stick);
+  EXPECT_TRUE(removed_.empty());
+
+  Send(DBT_DEVICEREMOVECOMPLETE, Broadcast(kStick));
+  ASSERT_EQ(removed_.size(), 1u);
+  EXPECT_EQ(removed_[0], stick);
+  EXPECT_EQ(arrived_.size(), 1u);
+}
+
+TEST_F(UsbWatcherTest, OtherEventsAndDeviceKindsAreIgnored) {
+  Send(DBT_DEVICEARRIVAL, Broadcast(kStick, DBT_DEVTYP_VOLUME));
+  Send(DBT_DEVICEQUERYREMOVE, Broadcast(kStick));
+  SendMessageW(watcher_.Handle(), WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+  EXPECT_TRUE(arrived_.empty());
+  EXPECT_TRUE(removed_.empty());
+}
+
+TEST_F(UsbWatcherTest, AnUnknownDeviceArrivesWithEmptyTexts) {
+  Send(DBT_DEVICEARRIVAL, Broadcast(L"\\\\?\\USB#VID_046D&PID_C077#5&2a1b3c&0&2#{a5dcbf10}"));
+  ASSERT_EQ(arrived_.size(), 1u);
+  EXPECT_EQ(arrived_[0], UsbDeviceTexts{});
+}
+
+}  // namespace
+}  // namespace mv::test
