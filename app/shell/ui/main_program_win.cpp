@@ -53,7 +53,17 @@ MainProgram::MainProgram(Registry& registry, Clock& clock, LanguageFiles& langua
       jobListHost_(*this, registry_, strings_, shell_, setup_.programFolder),
       jobList_({registry_, storeHooks_, strings_, clock_, jobListHost_, setup_.appDataDir,
                 [this](Form& dialog) { dialog.Translate(languageFiles_, language_.Current()); }}),
-      language_(registry_, languageFiles_, strings_) {}
+      language_(registry_, languageFiles_, strings_),
+      wizard_({.registry = registry_,
+               .storeHooks = storeHooks_,
+               .strings = strings_,
+               .clock = clock_,
+               .shell = shell_,
+               .window = window_,
+               .jobList = jobList_,
+               .options = options_,
+               .translate = [this](Form& dialog) { dialog.Translate(languageFiles_, language_.Current()); },
+               .language = [this] { return language_.Current(); }}) {}
 
 MainProgram::~MainProgram() = default;
 
@@ -71,6 +81,7 @@ MainWindowHooks MainProgram::Hooks() {
     jobList_.SetStatusText(job, text);
   };
   hooks.setMinutesText = [this](const std::wstring& job) { jobList_.SetMinutesText(job); };
+  hooks.pageShown = [this](PageId shown) { wizard_.OnPageShown(shown); };
   return hooks;
 }
 
@@ -82,6 +93,7 @@ bool MainProgram::Create() {
   window_.AttachPageContent(PageId::JobList, &jobList_);
   window_.SetJobListLayout(&jobList_);
   jobList_.Show();
+  if (!wizard_.Create()) return false;
   AllowHandOverMessage();
   window_.LoadWindowSettings();
   state_.LastTick = clock_.TickMs();
@@ -96,9 +108,11 @@ bool MainProgram::Create() {
   language_.AddWindow(runScreen_.View().Progress());
   language_.AddWindow(runScreen_.View().Preview());
   language_.AddWindow(runScreen_.View().Request());
+  for (Form* wizardWindow : wizard_.Windows()) language_.AddWindow(*wizardWindow);
   language_.AddComposedTexts([this](const LangStrings& strings) {
     window_.buttonLanguage.SetHint(strings.Str(Msg::ChooseLanguage));
     window_.SetLanguageButtonText(LanguageButtonText(language_.Current()));
+    wizard_.Wizard().UpdateTexts();
   });
   language_.AddAfterSwitch([this] { jobList_.Reload(); });
   return true;

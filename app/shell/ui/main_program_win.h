@@ -23,6 +23,7 @@
 #include "app/shell/ui/program_job_list_host.h"
 #include "app/shell/ui/program_param_link_host.h"
 #include "app/shell/ui/program_startup_steps.h"
+#include "app/shell/ui/program_wizard.h"
 #include "app/shell/ui/window_language_win.h"
 #include "common/clock.h"
 #include "common/language.h"
@@ -116,6 +117,7 @@ class MainProgram final {
 
   MainWindow& Window() { return window_; }
   JobListPage& JobList() { return jobList_; }
+  ProgramWizard& Wizard() { return wizard_; }
   MainRunView& RunScreens() { return runScreen_.View(); }
   WindowLanguage& Language() { return language_; }
   RunState& State() { return state_; }
@@ -143,6 +145,7 @@ class MainProgram final {
   ProgramJobListHost jobListHost_;
   JobListPage jobList_;
   WindowLanguage language_;
+  ProgramWizard wizard_;
   JobRunner runJob_;
   std::function<void(bool running)> setJobTimer_;
   ConfirmDialog* confirmDialog_ = nullptr;

@@ -14,7 +14,11 @@ void ProgramJobListHost::RunJob(const JobName& job, PreviewType preview) { progr
 
 void ProgramJobListHost::SetJobTimerEnabled(bool enabled) { program_.SetJobTimerEnabled(enabled); }
 
-void ProgramJobListHost::OpenEditor() { program_.Window().ShowPage(PageId::Wizard); }
+void ProgramJobListHost::OpenEditorForNew() { program_.Wizard().OpenForNew(); }
+
+void ProgramJobListHost::OpenEditorForEdit(const JobName& job) { program_.Wizard().OpenForEdit(job); }
+
+void ProgramJobListHost::OpenEditorForCopy(const JobName& job) { program_.Wizard().OpenForCopy(job); }
 
 void ProgramJobListHost::CreateDesktopLink(const JobName& job) {
   CreateDesktopShortcuts(registry_, {job.Text()}, ProgramFile(), programFolder_, strings_);

@@ -27,15 +27,13 @@ class ProgramJobListHost final : public JobListHost {
   void BeginBatch(int jobCount) override;
   void RunJob(const JobName& job, PreviewType preview) override;
   void SetJobTimerEnabled(bool enabled) override;
-  void OpenEditorForNew() override { OpenEditor(); }
-  void OpenEditorForEdit(const JobName&) override { OpenEditor(); }
-  void OpenEditorForCopy(const JobName&) override { OpenEditor(); }
+  void OpenEditorForNew() override;
+  void OpenEditorForEdit(const JobName& job) override;
+  void OpenEditorForCopy(const JobName& job) override;
   void CreateDesktopLink(const JobName& job) override;
   void OpenReport(const std::wstring& reportPath) override;
 
  private:
-  void OpenEditor();
-
   MainProgram& program_;
   Registry& registry_;
   const LangStrings& strings_;

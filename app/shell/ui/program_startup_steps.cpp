@@ -22,7 +22,7 @@ bool ProgramStartupSteps::LoadLanguage() { return program_.LoadLanguage(); }
 
 bool ProgramStartupSteps::HasJobs() { return program_.HasJobs(); }
 
-void ProgramStartupSteps::OpenWizardForNewJob() { program_.Window().ShowPage(PageId::Wizard); }
+void ProgramStartupSteps::OpenWizardForNewJob() { program_.Wizard().OpenForNew(); }
 
 void ProgramStartupSteps::WriteStartLogEntry() { program_.WriteStartLogEntry(); }
 

@@ -1,0 +1,84 @@
+#include "app/shell/ui/program_wizard.h"
+
+#include "app/shell/network_drive_help.h"
+
+namespace mv {
+
+ProgramWizard::ProgramWizard(ProgramWizardServices services)
+    : services_(std::move(services)),
+      context_{.prompts = prompts_,
+               .strings = services_.strings,
+               .translate = services_.translate,
+               .jobNames = [this] { return services_.jobList.JobsInListOrder(); },
+               .groupNames = [this] { return GroupNames(); },
+               .openNetworkDriveHelp =
+                   [this] { services_.shell.Open(NetworkDriveHelpAddress(services_.language()), L""); }},
+      pages_(context_),
+      wizard_({.registry = services_.registry,
+               .storeHooks = services_.storeHooks,
+               .strings = services_.strings,
+               .clock = services_.clock,
+               .prompts = prompts_,
+               .programShowReport = [this] { return services_.options.ShowReport; }},
+              Hooks(), pages_.Pages()) {
+  pages_.finalSettings.onNameChanged = [this](const std::wstring& name) { wizard_.labelHeading.SetText(name); };
+}
+
+JobWizardHooks ProgramWizard::Hooks() {
+  return {.jobSaved = [this](const JobName& job) { ShowSavedJob(job); },
+          // Folder watchers join the program later; until then a saved job has none to start.
+          .startFolderWatchers = {},
+          // The program has no hotkeys to register again yet.
+          .closed = [this] { services_.window.ShowPage(PageId::JobList); }};
+}
+
+bool ProgramWizard::Create() {
+  if (!wizard_.Create(services_.window.PageHost(PageId::Wizard))) return false;
+  services_.window.AttachPageContent(PageId::Wizard, &wizard_);
+  wizard_.Show();
+  return true;
+}
+
+std::vector<Form*> ProgramWizard::Windows() {
+  std::vector<Form*> windows{&wizard_};
+  for (WizardPage* page : pages_.Pages()) windows.push_back(page);
+  return windows;
+}
+
+std::vector<std::wstring> ProgramWizard::GroupNames() const {
+  std::vector<std::wstring> names;
+  for (const JobListGroup& group : services_.jobList.Model().Groups()) names.push_back(group.header);
+  return names;
+}
+
+void ProgramWizard::OpenForNew() {
+  wizard_.OpenForNew();
+  services_.window.ShowPage(PageId::Wizard);
+}
+
+void ProgramWizard::OpenForEdit(const JobName& job) {
+  if (wizard_.OpenForEdit(job)) services_.window.ShowPage(PageId::Wizard);
+}
+
+void ProgramWizard::OpenForCopy(const JobName& job) {
+  if (wizard_.OpenForCopy(job)) services_.window.ShowPage(PageId::Wizard);
+}
+
+void ProgramWizard::OnPageShown(PageId page) {
+  if (page == PageId::Wizard) {
+    if (!wizard_.IsOpen()) wizard_.OpenForNew();
+  } else if (wizard_.IsOpen()) {
+    wizard_.Discard();
+  }
+}
+
+void ProgramWizard::ShowSavedJob(const JobName& job) {
+  JobListPage& list = services_.jobList;
+  list.Reload();
+  if (const std::optional<std::size_t> entry = list.Model().Find(job.Text())) {
+    list.Model().SelectOnly(*entry);
+    list.listJobs.Refresh();
+  }
+}
+
+}  // namespace mv

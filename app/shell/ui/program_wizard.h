@@ -1,0 +1,68 @@
+#pragma once
+// The job wizard as the main program holds it: its seven pages, the
+// platform's prompts and the context they share, and how it meets the main
+// window and the job list: opening it shows its page, closing it goes back
+// to the job list, and a saved job is shown selected in the list.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/jobs/ui/job_list_page.h"
+#include "app/jobs/ui/job_wizard.h"
+#include "app/jobs/ui/wizard_page_set.h"
+#include "app/jobs/ui/wizard_prompts_win.h"
+#include "app/shell/shell_opener.h"
+#include "app/shell/ui/main_window_win.h"
+
+namespace mv {
+
+struct ProgramWizardServices {
+  Registry& registry;
+  JobStoreHooks& storeHooks;
+  const LangStrings& strings;
+  Clock& clock;
+  ShellOpener& shell;
+  MainWindow& window;
+  JobListPage& jobList;
+  const TProgramOptions& options;
+  // Translates a dialog of the wizard into the current language.
+  std::function<void(Form& dialog)> translate;
+  // The language file in use ("deutsch", "english", ...).
+  std::function<std::wstring()> language;
+};
+
+class ProgramWizard {
+ public:
+  explicit ProgramWizard(ProgramWizardServices services);
+
+  // Creates the wizard in the main window's wizard page; false on failure.
+  bool Create();
+
+  // The wizard's page shows a new job, the job, or a copy of it; a job that
+  // cannot be loaded is reported and the page does not change.
+  void OpenForNew();
+  void OpenForEdit(const JobName& job);
+  void OpenForCopy(const JobName& job);
+  // The main window showed `page`: its own page by the menu opens a new job;
+  // any other page leaves the wizard, which forgets the job.
+  void OnPageShown(PageId page);
+
+  JobWizard& Wizard() { return wizard_; }
+  WizardPageSet& Pages() { return pages_; }
+  // The windows whose texts follow a change of language.
+  std::vector<Form*> Windows();
+
+ private:
+  JobWizardHooks Hooks();
+  void ShowSavedJob(const JobName& job);
+  std::vector<std::wstring> GroupNames() const;
+
+  ProgramWizardServices services_;
+  Win32WizardPrompts prompts_;
+  WizardContext context_;
+  WizardPageSet pages_;
+  JobWizard wizard_;
+};
+
+}  // namespace mv

@@ -1,0 +1,115 @@
+// Shows the job wizard in the main program on a sample job, one page at a
+// time, so that a person can look at it (scripts/screenshots takes the
+// pictures). The jobs live in an in-memory registry.
+//
+// wizard_gallery.exe <seconds> <page>: the program ends itself after that
+// many seconds; <page> is 1 to 7, or "new" for page 1 of a new job. Once the
+// page is painted it prints "ready <left> <top> <width> <height>" (screen
+// pixels of the main window).
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "app/jobs/job_store.h"
+#include "app/shell/shell_opener_win.h"
+#include "app/shell/ui/main_program_win.h"
+#include "common/clock_win.h"
+#include "common/language_files_win.h"
+#include "common/program_folder_win.h"
+#include "tests/support/memory_registry.h"
+#include "tests/support/recording_job_hooks.h"
+
+namespace mv {
+namespace {
+
+HWND g_shown = nullptr;
+UINT_PTR g_readyTimer = 0;
+UINT_PTR g_endTimer = 0;
+
+void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (id == g_readyTimer) {
+    RECT r{};
+    GetWindowRect(g_shown, &r);
+    std::printf("ready %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    std::fflush(stdout);
+  }
+  if (id == g_endTimer) PostQuitMessage(0);
+}
+
+JobDefinition SampleJob() {
+  JobDefinition job;
+  job.name = L"Fotos sichern";
+  job.group = L"Privat";
+  job.dir1 = L"C:\\Users\\Anna\\Pictures\\Fotos\\";
+  job.dir2 = L"\\\\nas\\sicherung\\Anna\\Bilder\\";
+  job.dirDown = true;
+  job.delOthers = true;
+  job.recycle = true;
+  job.crc32 = true;
+  job.includeFilters = {L"*.jpg", L"*.raw", L"*.mp4"};
+  job.excludeFilters = {L"\\$Recycle.Bin\\*", L"\\Vorschau\\*"};
+  job.filterOld = true;
+  job.filterValue = 30;
+  job.timeEnabled = true;
+  job.time = L"18:30";
+  job.lastAutomatisationTab = 0;
+  job.actions = {
+      {ActionTime::Before, ActionKind::ConnectDrive, L"N: (\\\\nas\\sicherung)", L"anna", L"", L""},
+      {ActionTime::After, ActionKind::MailReport, L"anna@example.org", L"Fotos gesichert", L"mirrovantica@example.org",
+       L"ACTIVE"},
+      {ActionTime::After, ActionKind::ShutDownWindows, L"", L"", L"", L""},
+  };
+  job.hotkey = true;
+  job.hotkeyCombi = L"Strg+Alt+F";
+  job.showReport = ReportDisplay::OnWarnings;
+  return job;
+}
+
+}  // namespace
+}  // namespace mv
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
+  wchar_t* rest = nullptr;
+  const long seconds = std::wcstol(commandLine, &rest, 10);
+  while (*rest == L' ') ++rest;
+  const std::wstring scene = rest;
+
+  mv::test::MemoryRegistry registry;
+  mv::test::RecordingJobHooks storeHooks;
+  mv::SaveJob(registry, storeHooks, mv::SampleJob(), std::nullopt, {});
+  mv::Win32Clock clock;
+  // The gallery lies in the tests folder beside the program folder "bin".
+  const std::wstring programFolder = mv::ProgramFolder() + L"..\\bin\\";
+  mv::ProfileLanguageFiles languageFiles(programFolder);
+  mv::ShellExecuteOpener shell;
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  mv::MainProgram program(registry, clock, languageFiles, shell,
+                          {.commandLine = L"wizard_gallery.exe /visible",
+                           .programFolder = programFolder,
+                           .appDataDir = std::wstring(temp) + L"mv-gallery\\",
+                           .systemPrimaryLangId = 0x07});
+  if (!program.Create() || !program.CompleteStartup()) return 1;
+  mv::ProgramWizard& wizard = program.Wizard();
+  if (scene == L"new") {
+    wizard.OpenForNew();
+  } else {
+    const int page = std::stoi(scene.empty() ? L"1" : scene);
+    wizard.OpenForEdit(*mv::JobName::Make(L"Fotos sichern"));
+    wizard.Wizard().ShowStep(page);
+  }
+  mv::g_shown = program.Window().Handle();
+  UpdateWindow(mv::g_shown);
+  if (seconds > 0) mv::g_endTimer = SetTimer(nullptr, 0, static_cast<UINT>(seconds * 1000), &mv::OnTimer);
+  mv::g_readyTimer = SetTimer(nullptr, 0, 700, &mv::OnTimer);
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}

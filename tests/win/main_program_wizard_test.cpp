@@ -1,0 +1,146 @@
+// The job wizard in the real main program: its own start-up, a job made
+// with "Neuer Auftrag" through the wizard's pages is saved, shown selected in
+// the job list, and runs like every job, with the run the program itself
+// is given.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/jobs/job_values.h"
+#include "app/shell/program_run_hooks_win.h"
+#include "app/shell/run_environment_win.h"
+#include "app/shell/startup_values.h"
+#include "app/shell/ui/main_program_win.h"
+#include "common/reg_values.h"
+#include "tests/support/file_bytes_win.h"
+#include "tests/support/file_write_win.h"
+#include "tests/support/memory_language_files.h"
+#include "tests/support/memory_registry.h"
+#include "tests/support/recording_shell_opener.h"
+#include "tests/support/test_clock.h"
+#include "tests/support/ui_test_win.h"
+#include "tests/support/wine_win.h"
+
+namespace mv::test {
+namespace {
+
+class MainProgramWizardTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    if (IsSkipped()) return;
+    files_.files[L"deutsch"] = {{L"FormMain|Str47", L"dd.mm.yyyy hh:nn:ss"}, {L"FormMain|Str52", L"Neuer Auftrag"},
+                                {L"FormMain|Str55", L"Name vergeben"}};
+    RegValues(registry_, kProgramKey).SetBool(L"Minimized", true);
+  }
+
+  // Starts the program as its entry point does, with the product's runs.
+  void Start() {
+    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
+                                             MainProgramSetup{.commandLine = L"m.exe",
+                                                              .programFolder = ProgramDir(),
+                                                              .appDataDir = appData_,
+                                                              .systemPrimaryLangId = 0x07});
+    program_->SetJobRunner([this](const JobRunRequest& run) {
+      const RunEnvironment environment(registry_, clock_, run.view, run.state, run.strings, run.options, runHooks_,
+                                       appData_, ProgramDir());
+      ExecuteSynchronisation(environment.Deps(), run.job, run.preview);
+    });
+    ASSERT_TRUE(program_->Create());
+    ASSERT_TRUE(program_->CompleteStartup());
+    PumpMessages();
+  }
+
+  static void Click(const Control& button) { SendMessageW(button.Handle(), BM_CLICK, 0, 0); }
+
+  std::wstring folder_ = MakeTestFolder(L"main_program_wizard");
+  std::wstring appData_ = folder_ + L"Daten\\";
+  MemoryRegistry registry_;
+  TestClock clock_{{.dateSource = [] { return At(2026, 12, 14, 10, 0); }}};
+  MemoryLanguageFiles files_;
+  RecordingShellOpener shell_;
+  ProgramRunHooks runHooks_{registry_, clock_};
+  std::unique_ptr<MainProgram> program_;
+};
+
+TEST_F(MainProgramWizardTest, ANewJobMadeInTheWizardIsSavedListedAndRuns) {
+  const std::wstring source = folder_ + L"Quelle\\";
+  const std::wstring target = folder_ + L"Ziel\\";
+  CreateDirectoryW(source.c_str(), nullptr);
+  CreateDirectoryW(target.c_str(), nullptr);
+  WriteFileBytes(source + L"Beleg.txt", "Rechnung 4711");
+  RegValues(registry_, JobKeyPath(*JobName::Make(L"Alt"))).SetText(jv::Name, L"Alt");
+  Start();
+  MainWindow& window = program_->Window();
+  ASSERT_EQ(window.CurrentPage(), PageId::JobList);
+
+  program_->JobList().tileNew.Click();
+  ASSERT_EQ(window.CurrentPage(), PageId::Wizard);
+  JobWizard& wizard = program_->Wizard().Wizard();
+  WizardPageSet& pages = program_->Wizard().Pages();
+  EXPECT_EQ(wizard.labelHeading.Text(), L"Neuer Auftrag");
+  pages.folders.editFolder1.SetText(source);
+  pages.folders.editFolder2.SetText(target);
+  wizard.buttonNext.Click();
+  Click(pages.direction.checkDown);
+  while (wizard.CurrentPage() < kWizardPageCount) wizard.buttonNext.Click();
+  pages.finalSettings.editName.SetText(L"Belege");
+  EXPECT_EQ(wizard.labelHeading.Text(), L"Belege");
+  Click(pages.finalSettings.radioReportNever);
+  wizard.buttonNext.Click();
+
+  // Saved, listed and selected; the wizard is closed on the job list.
+  EXPECT_EQ(window.CurrentPage(), PageId::JobList);
+  EXPECT_FALSE(wizard.IsOpen());
+  const RegValues job(registry_, JobKeyPath(*JobName::Make(L"Belege")));
+  EXPECT_EQ(job.TextOr(jv::Dir1), source);
+  EXPECT_EQ(job.TextOr(jv::Dir2), target);
+  EXPECT_EQ(job.Bool(jv::DirDown), true);
+  EXPECT_EQ(job.Bool(jv::DirUp), false);
+  EXPECT_EQ(job.TextOr(jv::Definition), L"14.12.2026 10:00:00");
+  EXPECT_EQ(program_->JobList().JobsInListOrder(), (std::vector<std::wstring>{L"Alt", L"Belege"}));
+  EXPECT_EQ(program_->JobList().Model().SelectedCaptions(), std::vector<std::wstring>{L"Belege"});
+
+  // "Starten" runs the selected job: a one-way job copies the file.
+  program_->JobList().tileStart.Click();
+  PumpMessages();
+  EXPECT_EQ(ReadFileBytes(target + L"Beleg.txt"), "Rechnung 4711");
+  EXPECT_EQ(job.Int(jv::Result), 0);
+
+  // "Kopieren" opens a copy on the last page under a new name; saving it adds it.
+  JobListPage& list = program_->JobList();
+  list.Commands().Copy();
+  ASSERT_EQ(window.CurrentPage(), PageId::Wizard);
+  EXPECT_EQ(wizard.CurrentPage(), kWizardPageCount);
+  EXPECT_EQ(pages.finalSettings.editName.Text(), L"Belege (2)");
+  wizard.buttonNext.Click();
+  EXPECT_EQ(list.JobsInListOrder(), (std::vector<std::wstring>{L"Alt", L"Belege", L"Belege (2)"}));
+  EXPECT_EQ(list.Model().SelectedCaptions(), std::vector<std::wstring>{L"Belege (2)"});
+
+  // "Bearbeiten" opens the selected job; "Abbrechen" goes back to the list.
+  list.tileEdit.Click();
+  ASSERT_EQ(window.CurrentPage(), PageId::Wizard);
+  EXPECT_EQ(wizard.EditingItem()->Text(), L"Belege (2)");
+  EXPECT_EQ(pages.folders.editFolder1.Text(), source);
+  wizard.buttonCancel.Click();
+  EXPECT_EQ(window.CurrentPage(), PageId::JobList);
+}
+
+TEST_F(MainProgramWizardTest, TheMenuOpensTheWizardForANewJobAndLeavingItByTheMenuForgetsTheJob) {
+  RegValues(registry_, JobKeyPath(*JobName::Make(L"Alt"))).SetText(jv::Name, L"Alt");
+  Start();
+  // The menu's "Neuer Auftrag" opens a new job; "Home" leaves it and forgets it.
+  program_->Window().menuNewJob.Click();
+  EXPECT_EQ(program_->Window().CurrentPage(), PageId::Wizard);
+  EXPECT_TRUE(program_->Wizard().Wizard().IsOpen());
+  program_->Wizard().Pages().folders.editFolder1.SetText(L"E:\\Vergessen\\");
+  program_->Window().menuHome.Click();
+  EXPECT_EQ(program_->Window().CurrentPage(), PageId::JobList);
+  EXPECT_FALSE(program_->Wizard().Wizard().IsOpen());
+  EXPECT_EQ(program_->Wizard().Wizard().Gathered().dir1, JobDefinition{}.dir1);
+}
+
+}  // namespace
+}  // namespace mv::test

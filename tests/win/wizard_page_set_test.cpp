@@ -1,0 +1,231 @@
+// The job wizard with its real pages: a job with every value set loads and
+// saves back unchanged, a page's own refusal stops the save on that page,
+// and the ties between the pages hold.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+
+#include "app/jobs/job_store.h"
+#include "app/jobs/ui/job_wizard.h"
+#include "app/jobs/ui/wizard_page_set.h"
+#include "tests/support/job_definition_print.h"
+#include "tests/support/memory_registry.h"
+#include "tests/support/named_strings.h"
+#include "tests/support/page_host_form_win.h"
+#include "tests/support/recording_job_hooks.h"
+#include "tests/support/scripted_wizard_prompts.h"
+#include "tests/support/test_clock.h"
+#include "tests/support/ui_test_win.h"
+
+namespace mv::test {
+namespace {
+
+// Every value differs from a new job's.
+JobDefinition EveryValueSet() {
+  JobDefinition job;
+  job.name = L"Alles gesetzt";
+  job.group = L"Arbeit";
+  job.dir1 = L"\\\\?\\C:\\Quelle\\";
+  job.dir2 = L"\\\\?\\UNC\\nas\\Ziel\\";
+  job.priority = 2;
+  job.subDirs = false;
+  job.uncPaths = true;
+  job.dirDown = true;
+  job.dirUp = true;
+  job.critAll = true;
+  job.critAllDate = false;
+  job.critAllDateAndSize = true;
+  job.archivBit = true;
+  job.delOthers = true;
+  job.recycle = true;
+  job.ignoreHidden = true;
+  job.filterOld = true;
+  job.filterValue = 90;
+  job.crc32 = true;
+  job.deleteBit = true;
+  job.copyRights = true;
+  job.folderAttributes = true;
+  job.highspeedSync = false;
+  job.preview = true;
+  job.executeActions = true;
+  job.showReport = ReportDisplay::Never;
+  job.condition = true;
+  job.conditionType = RunCondition::IsFolder;
+  job.conditionPath = L"D:\\Marker\\";
+  job.conditionFails = false;
+  job.timeEnabled = true;
+  job.time = L"06:45";
+  job.intEnabled = true;
+  job.intervall = 45;
+  job.idleEnabled = true;
+  job.weekdays = {true, false, true, false, true, false, false};
+  job.dayRestriction = DayRestriction::MonthDays;
+  job.monthDays[0] = job.monthDays[14] = job.monthDays[31] = true;
+  job.betweenEnabled = true;
+  job.startTime = L"08:00";
+  job.endTime = L"20:30";
+  job.startEnabled = true;
+  job.shutdownEnabled = true;
+  job.usbEnabled = true;
+  job.usbName = L"SanDisk Ultra";
+  job.mappingEnabled = true;
+  job.mappingName = L"K:";
+  job.dwCheckDir1 = true;
+  job.dwCheckDir2 = true;
+  job.dwCheckPauseEnabled = true;
+  job.dwCheckPauseIntervall = 25;
+  job.confirm = true;
+  job.hotkey = true;
+  job.hotkeyCombi = L"Strg+Alt+F";
+  job.lastAutomatisationTab = 3;
+  job.includeFilters = {L"*.doc", L"*.xls"};
+  job.excludeFilters = {L"\\tmp\\*", L"*.bak"};
+  job.actions = {
+      {ActionTime::Before, ActionKind::RunProgramAndWait, L"C:\\Tools\\vorher.cmd", L"/q", L"", L""},
+      {ActionTime::Before, ActionKind::EndProcess, L"notepad.exe", L"", L"", L"ACTIVE"},
+      {ActionTime::After, ActionKind::MailReport, L"anna@example.org", L"Bericht", L"mv@example.org", L"INACTIVE"},
+      {ActionTime::After, ActionKind::RunJob, L"Musik", L"", L"", L""},
+      {ActionTime::After, ActionKind::DisconnectDrive, L"N:", L"", L"", L""},
+  };
+  return job;
+}
+
+class WizardPageSetTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    if (IsSkipped()) return;
+    strings_.Set(47, L"dd.mm.yyyy hh:nn:ss");
+    ASSERT_TRUE(host_.Create(L"Host"));
+    ASSERT_TRUE(wizard_.Create(host_.Handle()));
+    wizard_.Show();
+    host_.Show();
+    PumpMessages();
+  }
+
+  void Store(const JobDefinition& job) {
+    ASSERT_EQ(SaveJob(reg_, storeHooks_, job, std::nullopt, {}), JobSaveResult::Saved);
+  }
+  std::optional<JobDefinition> Stored(const std::wstring& name) {
+    return LoadJob(reg_, *JobName::Make(name), ReportDisplay::Always).job;
+  }
+  // Walks every page with "Weiter" and saves on the last.
+  void WalkAndFinish() {
+    while (wizard_.CurrentPage() < kWizardPageCount) wizard_.buttonNext.Click();
+    wizard_.buttonNext.Click();
+  }
+
+  MemoryRegistry reg_;
+  RecordingJobHooks storeHooks_;
+  LangStrings strings_ = NamedStrings();
+  TestClock clock_{{.date = At(2026, 12, 14, 9, 30)}};
+  ScriptedWizardPrompts prompts_;
+  int helpOpened_ = 0;
+  WizardContext context_{.prompts = prompts_,
+                         .strings = strings_,
+                         .translate = {},
+                         .jobNames = [] { return std::vector<std::wstring>{L"Musik", L"Fotos"}; },
+                         .groupNames = [] { return std::vector<std::wstring>{L"Arbeit", L"Privat"}; },
+                         .openNetworkDriveHelp = [this] { ++helpOpened_; }};
+  WizardPageSet pages_{context_};
+  PageHostForm host_{{1024, 728}, {400, 300}};
+  JobWizard wizard_{{.registry = reg_,
+                     .storeHooks = storeHooks_,
+                     .strings = strings_,
+                     .clock = clock_,
+                     .prompts = prompts_,
+                     .programShowReport = [] { return ReportDisplay::Always; }},
+                    {},
+                    pages_.Pages()};
+};
+
+TEST_F(WizardPageSetTest, AJobWithEveryValueSetLoadsAndSavesBackUnchanged) {
+  const JobDefinition job = EveryValueSet();
+  Store(job);
+  ASSERT_TRUE(wizard_.OpenForEdit(*JobName::Make(job.name)));
+  EXPECT_EQ(wizard_.Gathered(), job) << "as loaded";
+  WalkAndFinish();
+  EXPECT_TRUE(prompts_.warnings.empty());
+  EXPECT_EQ(prompts_.beeps, 0);
+  EXPECT_FALSE(wizard_.IsOpen());
+  const std::optional<JobDefinition> saved = Stored(job.name);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, job);
+}
+
+TEST_F(WizardPageSetTest, ANewJobShowsTheDefaultsAndEveryCloseRestoresThem) {
+  wizard_.OpenForNew();
+  JobDefinition expected;
+  expected.name = L"S52";
+  expected.lastAutomatisationTab = 0;  // a new job opens with the time panel
+  EXPECT_EQ(wizard_.Gathered(), expected);
+
+  Store(EveryValueSet());
+  ASSERT_TRUE(wizard_.OpenForEdit(*JobName::Make(L"Alles gesetzt")));
+  wizard_.buttonCancel.Click();
+  wizard_.OpenForNew();
+  EXPECT_EQ(wizard_.Gathered(), expected);
+}
+
+TEST_F(WizardPageSetTest, APageThatRefusesTheSaveIsShownWithABeepAndNothingIsWritten) {
+  struct Case {
+    const char* what;
+    std::function<void()> enter;
+    int expectedPage;
+  };
+  WizardAutomationPage& automation = pages_.automation;
+  const Case cases[] = {
+      {"empty name", [&] { pages_.finalSettings.editName.SetText(L""); }, 7},
+      {"time of day 24:00", [&] { automation.editTime.SetValue(L"24:00"); }, 5},
+      {"time of day with a blank", [&] { automation.editTime.SetValue(L"1_:30"); }, 5},
+      {"window end 23:60", [&] { automation.editEndTime.SetValue(L"23:60"); }, 5},
+      {"window start equals its end while it is off",
+       [&] {
+         automation.editStartTime.SetValue(L"07:00");
+         automation.editEndTime.SetValue(L"07:00");
+       },
+       5},
+      {"the name is refused before the times",
+       [&] {
+         pages_.finalSettings.editName.SetText(L"");
+         automation.editTime.SetValue(L"99:99");
+       },
+       7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts_ = ScriptedWizardPrompts{};
+    wizard_.OpenForNew();
+    pages_.finalSettings.editName.SetText(L"Neu");
+    c.enter();
+    WalkAndFinish();
+    EXPECT_EQ(wizard_.CurrentPage(), c.expectedPage);
+    EXPECT_EQ(wizard_.buttonNext.Text(), c.expectedPage == kWizardPageCount ? L"S56" : L"S51");
+    EXPECT_EQ(prompts_.beeps, 1);
+    EXPECT_TRUE(wizard_.IsOpen());
+    EXPECT_TRUE(ListJobs(reg_).empty());
+    if (c.expectedPage == kWizardPageCount) EXPECT_TRUE(pages_.finalSettings.IsNameCaptionRed());
+    wizard_.Discard();
+  }
+}
+
+TEST_F(WizardPageSetTest, ChangingTheDirectionsOnPage2AppliesTheDeletionRuleOfPage3) {
+  wizard_.OpenForNew();
+  wizard_.ShowStep(3);
+  pages_.options.checkDelete.SetChecked(true);
+  wizard_.ShowStep(2);
+  SendMessageW(pages_.direction.radioNewer.Handle(), BM_CLICK, 0, 0);
+  SendMessageW(pages_.direction.checkDown.Handle(), BM_CLICK, 0, 0);
+  SendMessageW(pages_.direction.checkUp.Handle(), BM_CLICK, 0, 0);
+  // Both ways with newer files only: no deletion.
+  EXPECT_FALSE(pages_.options.checkDelete.IsChecked());
+  EXPECT_FALSE(pages_.options.checkDelete.IsEnabled());
+  SendMessageW(pages_.direction.checkUp.Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(pages_.options.checkDelete.IsEnabled());
+}
+
+}  // namespace
+}  // namespace mv::test
