@@ -207,7 +207,7 @@ TEST_F(WizardPageSetTest, APageThatRefusesTheSaveIsShownWithABeepAndNothingIsWri
     EXPECT_EQ(prompts_.beeps, 1);
     EXPECT_TRUE(wizard_.IsOpen());
     EXPECT_TRUE(ListJobs(reg_).empty());
-    if (c.expectedPage == kWizardPageCount) EXPECT_TRUE(pages_.finalSettings.IsNameCaptionRed());
+    EXPECT_EQ(pages_.finalSettings.IsNameCaptionRed(), c.expectedPage == kWizardPageCount);
     wizard_.Discard();
   }
 }
