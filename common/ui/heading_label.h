@@ -6,6 +6,9 @@
 
 namespace mv {
 
+// The larger, bold font of page titles at `dpi`.
+UniqueFont MakeHeadingFont(int dpi);
+
 class HeadingLabel : public Label {
  public:
   using Label::Label;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr wchar_t kStepListClass[] = L"MirrovanticaStepList";
 constexpr int kRowHeightDesignPx = 36;
-constexpr int kTextIndentDesignPx = 14;
+constexpr int kTextIndentDesignPx = 10;
 
 }  // namespace
 

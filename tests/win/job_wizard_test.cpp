@@ -119,7 +119,7 @@ class JobWizardTest : public UiTest {
       std::make_unique<SlicePage>(OptionsSlice),    std::make_unique<SlicePage>(FiltersSlice),
       std::make_unique<SlicePage>(AutomationSlice), std::make_unique<SlicePage>(ActionsSlice),
       std::make_unique<SlicePage>(FinalSlice)};
-  PageHostForm host_{{1024, 728}, {400, 300}};
+  PageHostForm host_{{1008, 704}, {400, 300}};
   JobWizard wizard_{{.registry = reg_,
                      .storeHooks = storeHooks_,
                      .strings = strings_,

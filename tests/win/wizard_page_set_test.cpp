@@ -131,7 +131,7 @@ class WizardPageSetTest : public UiTest {
                          .groupNames = [] { return std::vector<std::wstring>{L"Arbeit", L"Privat"}; },
                          .openNetworkDriveHelp = [this] { ++helpOpened_; }};
   WizardPageSet pages_{context_};
-  PageHostForm host_{{1024, 728}, {400, 300}};
+  PageHostForm host_{{1008, 704}, {400, 300}};
   JobWizard wizard_{{.registry = reg_,
                      .storeHooks = storeHooks_,
                      .strings = strings_,

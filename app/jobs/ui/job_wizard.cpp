@@ -6,15 +6,16 @@
 #include "app/jobs/job_store.h"
 #include "app/jobs/wizard_save_check.h"
 #include "common/messages.h"
-#include "common/ui/theme.h"
 
 namespace mv {
 
 namespace {
 
-constexpr PixelSize kWizardDesign{1024, 728};
-// The page area: the pages' design size, growing with the window.
-constexpr PixelRect kPageArea{244, 100, kWizardPageSize.width, kWizardPageSize.height};
+// The main window's page area at its design size, so that every page gets
+// its own design size.
+constexpr PixelSize kWizardDesign{1008, 704};
+// The page area, growing with the window.
+constexpr PixelRect kPageArea{240, 84, kWizardPageSize.width, kWizardPageSize.height};
 constexpr int kLastPage = kWizardPageCount;
 
 const std::vector<std::wstring> kStepNames = {
@@ -30,20 +31,18 @@ constexpr int kSaveCheckOrder[kWizardPageCount] = {7, 5, 1, 2, 3, 4, 6};
 
 JobWizard::JobWizard(JobWizardServices services, JobWizardHooks hooks, WizardPages pages)
     : ChildForm(L"FormMain", kWizardDesign),
-      listSteps(*this, {.name = L"WizardSteps", .design = {20, 100, 204, 260}}, kStepNames),
-      labelHeading(*this,
-                   {.name = L"WizardHeading", .design = {20, 20, 984, 32}, .anchors = Anchors::TopLeftRight,
-                    .textSource = TextSource::Program},
-                   ClickLabelLook{.text = theme::kAccent}),
-      labelStep(*this, {.name = L"WizardStepLabel", .design = {244, 70, 760, 22}, .anchors = Anchors::TopLeftRight,
+      listSteps(*this, {.name = L"WizardSteps", .design = {8, 84, 220, 260}}, kStepNames),
+      labelHeading(*this, {.name = L"WizardHeading", .design = {8, 8, 992, 36}, .anchors = Anchors::TopLeftRight,
+                           .textSource = TextSource::Program}),
+      labelStep(*this, {.name = L"WizardStepLabel", .design = {240, 56, 760, 22}, .anchors = Anchors::TopLeftRight,
                         .textSource = TextSource::Program}),
-      buttonBack(*this, {.name = L"WizardBack", .design = {654, 660, 110, 34}, .text = L"Zur\u00FCck",
+      buttonBack(*this, {.name = L"WizardBack", .design = {650, 640, 110, 34}, .text = L"Zur\u00FCck",
                          .anchors = Anchors::BottomRight},
                  FlatButtonKind::Flat),
-      buttonNext(*this, {.name = L"WizardNext", .design = {774, 660, 110, 34}, .anchors = Anchors::BottomRight,
+      buttonNext(*this, {.name = L"WizardNext", .design = {770, 640, 110, 34}, .anchors = Anchors::BottomRight,
                          .textSource = TextSource::Program},
                  FlatButtonKind::Flat),
-      buttonCancel(*this, {.name = L"WizardCancel", .design = {894, 660, 110, 34}, .text = L"Abbrechen",
+      buttonCancel(*this, {.name = L"WizardCancel", .design = {890, 640, 110, 34}, .text = L"Abbrechen",
                            .anchors = Anchors::BottomRight},
                    FlatButtonKind::Flat),
       services_(std::move(services)),

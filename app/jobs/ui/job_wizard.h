@@ -26,9 +26,9 @@
 #include "common/program_options.h"
 #include "common/registry.h"
 #include "common/ui/child_form.h"
-#include "common/ui/click_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/flat_button.h"
+#include "common/ui/heading_link.h"
 #include "common/ui/page_panel.h"
 #include "common/ui/step_list.h"
 
@@ -108,7 +108,7 @@ class JobWizard : public ChildForm, public PageContent {
   void OnPageResized(int widthPx, int heightPx) override;
 
   StepList listSteps;
-  ClickLabel labelHeading;
+  HeadingLink labelHeading;
   Label labelStep;
   FlatButton buttonBack;
   FlatButton buttonNext;
