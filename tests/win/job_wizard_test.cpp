@@ -18,6 +18,7 @@
 #include "tests/support/scripted_wizard_prompts.h"
 #include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
+#include "tests/support/wizard_walk_win.h"
 
 namespace mv::test {
 namespace {
@@ -92,14 +93,6 @@ class JobWizardTest : public UiTest {
     job.dir1 = dir1;
     job.dirDown = true;
     ASSERT_EQ(SaveJob(reg_, storeHooks_, job, std::nullopt, {}), JobSaveResult::Saved);
-  }
-  std::optional<JobDefinition> Stored(const std::wstring& name) {
-    return LoadJob(reg_, *JobName::Make(name), ReportDisplay::Always).job;
-  }
-  // Walks to the last page with "Weiter" and presses it there once more.
-  void FinishWithNext() {
-    while (wizard_.CurrentPage() < kWizardPageCount) wizard_.buttonNext.Click();
-    wizard_.buttonNext.Click();
   }
 
   MemoryRegistry reg_;
@@ -206,9 +199,9 @@ TEST_F(JobWizardTest, ANewJobStartsFromTheDefaultsAndIsSavedValueForValue) {
   expected.time = L"21:15";
   expected.actions = {{ActionTime::After, ActionKind::RunJob, L"Musik", L"", L"", L""}};
   for (int n = 1; n <= kWizardPageCount; ++n) PageNo(n).values = expected;
-  FinishWithNext();
+  FinishWithNext(wizard_);
 
-  const std::optional<JobDefinition> stored = Stored(L"Fotos");
+  const std::optional<JobDefinition> stored = StoredJob(reg_, L"Fotos");
   ASSERT_TRUE(stored);
   // Values no page shows keep their defaults; "ShowReport" was written, so
   // the program's display does not apply.
@@ -252,7 +245,7 @@ TEST_F(JobWizardTest, RefusalsKeepTheWizardOpenOnTheOffendingPageAndWriteNothing
     PageNo(7).values.name = c.name;
     PageNo(7).refuseSave = c.finalPageRefuses;
     PageNo(5).refuseSave = c.automationPageRefuses;
-    FinishWithNext();
+    FinishWithNext(wizard_);
 
     EXPECT_EQ(wizard_.CurrentPage(), c.expectedPage);
     EXPECT_EQ(VisiblePages(), std::vector<int>{c.expectedPage});
@@ -283,7 +276,7 @@ TEST_F(JobWizardTest, EditingLoadsTheJobAndSavesItUnderANewCapitalisationOrName)
 
   // Another job's name is refused, a change of letter case of its own is not.
   PageNo(7).values.name = L"musik";
-  FinishWithNext();
+  FinishWithNext(wizard_);
   EXPECT_EQ(prompts_.warnings, std::vector<std::wstring>{L"S55"});
   PageNo(7).values.name = L"FOTOS";
   wizard_.buttonNext.Click();
@@ -291,16 +284,16 @@ TEST_F(JobWizardTest, EditingLoadsTheJobAndSavesItUnderANewCapitalisationOrName)
   const std::vector<JobName> jobs = ListJobs(reg_);
   ASSERT_EQ(jobs.size(), 2u);
   EXPECT_EQ(jobs[0].Text(), L"FOTOS");
-  EXPECT_EQ(Stored(L"FOTOS")->dir1, L"E:\\Bilder\\");
+  EXPECT_EQ(StoredJob(reg_, L"FOTOS")->dir1, L"E:\\Bilder\\");
   EXPECT_EQ(storeHooks_.stoppedWatchers, std::vector<std::wstring>{L"Fotos"});
   EXPECT_FALSE(wizard_.EditingItem());
 
   // A rename to a free name leaves no key of the old name behind.
   ASSERT_TRUE(wizard_.OpenForEdit(*JobName::Make(L"Musik")));
   PageNo(7).values.name = L"Lieder";
-  FinishWithNext();
+  FinishWithNext(wizard_);
   EXPECT_FALSE(JobExists(reg_, *JobName::Make(L"Musik")));
-  EXPECT_TRUE(Stored(L"Lieder"));
+  EXPECT_TRUE(StoredJob(reg_, L"Lieder"));
 }
 
 TEST_F(JobWizardTest, AJobThatCannotBeLoadedIsReportedAndTheWizardStaysClosed) {
@@ -330,8 +323,8 @@ TEST_F(JobWizardTest, ACopyIsANewJobUnderTheFirstFreeNumberedName) {
   wizard_.buttonNext.Click();
 
   EXPECT_EQ(saved_, std::vector<std::wstring>{L"Fotos (3)"});
-  EXPECT_EQ(Stored(L"Fotos (3)")->dir1, L"E:\\Bilder\\");
-  EXPECT_TRUE(Stored(L"Fotos"));
+  EXPECT_EQ(StoredJob(reg_, L"Fotos (3)")->dir1, L"E:\\Bilder\\");
+  EXPECT_TRUE(StoredJob(reg_, L"Fotos"));
   EXPECT_TRUE(storeHooks_.stoppedWatchers.empty());
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/scripted_wizard_prompts.h"
 #include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
+#include "tests/support/wizard_walk_win.h"
 
 namespace mv::test {
 namespace {
@@ -109,14 +110,6 @@ class WizardPageSetTest : public UiTest {
   void Store(const JobDefinition& job) {
     ASSERT_EQ(SaveJob(reg_, storeHooks_, job, std::nullopt, {}), JobSaveResult::Saved);
   }
-  std::optional<JobDefinition> Stored(const std::wstring& name) {
-    return LoadJob(reg_, *JobName::Make(name), ReportDisplay::Always).job;
-  }
-  // Walks every page with "Weiter" and saves on the last.
-  void WalkAndFinish() {
-    while (wizard_.CurrentPage() < kWizardPageCount) wizard_.buttonNext.Click();
-    wizard_.buttonNext.Click();
-  }
 
   MemoryRegistry reg_;
   RecordingJobHooks storeHooks_;
@@ -147,11 +140,11 @@ TEST_F(WizardPageSetTest, AJobWithEveryValueSetLoadsAndSavesBackUnchanged) {
   Store(job);
   ASSERT_TRUE(wizard_.OpenForEdit(*JobName::Make(job.name)));
   EXPECT_EQ(wizard_.Gathered(), job) << "as loaded";
-  WalkAndFinish();
+  FinishWithNext(wizard_);
   EXPECT_TRUE(prompts_.warnings.empty());
   EXPECT_EQ(prompts_.beeps, 0);
   EXPECT_FALSE(wizard_.IsOpen());
-  const std::optional<JobDefinition> saved = Stored(job.name);
+  const std::optional<JobDefinition> saved = StoredJob(reg_, job.name);
   ASSERT_TRUE(saved);
   EXPECT_EQ(*saved, job);
 }
@@ -201,7 +194,7 @@ TEST_F(WizardPageSetTest, APageThatRefusesTheSaveIsShownWithABeepAndNothingIsWri
     wizard_.OpenForNew();
     pages_.finalSettings.editName.SetText(L"Neu");
     c.enter();
-    WalkAndFinish();
+    FinishWithNext(wizard_);
     EXPECT_EQ(wizard_.CurrentPage(), c.expectedPage);
     EXPECT_EQ(wizard_.buttonNext.Text(), c.expectedPage == kWizardPageCount ? L"S56" : L"S51");
     EXPECT_EQ(prompts_.beeps, 1);
