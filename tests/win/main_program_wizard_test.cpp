@@ -142,5 +142,32 @@ TEST_F(MainProgramWizardTest, TheMenuOpensTheWizardForANewJobAndLeavingItByTheMe
   EXPECT_EQ(program_->Wizard().Wizard().Gathered().dir1, JobDefinition{}.dir1);
 }
 
+TEST_F(MainProgramWizardTest, TheFirstStartWithoutJobsOpensTheWizardForANewJob) {
+  Start();
+  EXPECT_EQ(program_->Window().CurrentPage(), PageId::Wizard);
+  JobWizard& wizard = program_->Wizard().Wizard();
+  EXPECT_TRUE(wizard.IsOpen());
+  EXPECT_FALSE(wizard.EditingItem());
+  EXPECT_EQ(wizard.CurrentPage(), 1);
+  EXPECT_EQ(wizard.labelHeading.Text(), L"Neuer Auftrag");
+}
+
+TEST_F(MainProgramWizardTest, TheWizardFollowsAChangeOfLanguage) {
+  files_.files[L"english"] = {{L"FormMain|Str51", L"Next"},
+                              {L"FormMain|Str53", L"Step"},
+                              {L"FormMain|Str54", L"of"},
+                              {L"FormMain|WizardSteps_Items[0]", L"Folder selection"},
+                              {L"FormMain|WizardCancel_Caption", L"Cancel"},
+                              {L"FormMain|Wiz1CheckSubDirs_Caption", L"Include subfolders"}};
+  Start();
+  ASSERT_TRUE(program_->Language().Load(L"english"));
+  JobWizard& wizard = program_->Wizard().Wizard();
+  EXPECT_EQ(wizard.listSteps.StepText(0), L"Folder selection");
+  EXPECT_EQ(wizard.buttonCancel.Text(), L"Cancel");
+  EXPECT_EQ(wizard.buttonNext.Text(), L"Next");
+  EXPECT_EQ(wizard.labelStep.Text(), L"Step 1 of 7:");
+  EXPECT_EQ(program_->Wizard().Pages().folders.checkSubDirs.Text(), L"Include subfolders");
+}
+
 }  // namespace
 }  // namespace mv::test
