@@ -52,7 +52,7 @@ WizardFinalPage::WizardFinalPage(WizardContext& context)
       checkHighspeed(*this, Box(L"Wiz7CheckHighspeed", 24, 276, L"HIGHSPEED-Synchronisation")),
       labelReport(*this, {.name = L"Wiz7LabelReport", .design = {24, 318, 460, 20}, .text = L"Reportanzeige"}),
       radioReportAlways(*this, Box(L"Wiz7RadioReportAlways", 40, 342, L"Immer anzeigen"), RadioGroup::Starts),
-      radioReportOnWarnings(*this, Box(L"Wiz7RadioReportOnWarnings", 40, 368, L"Bei Warnungen & Abbr\u00FCchen anzeigen"),
+      radioReportOnWarnings(*this, Box(L"Wiz7RadioReportOnWarnings", 40, 368, L"Bei Warnungen && Abbr\u00FCchen anzeigen"),
                             RadioGroup::Continues),
       radioReportOnCancel(*this, Box(L"Wiz7RadioReportOnCancel", 40, 394, L"Nur bei Abbr\u00FCchen anzeigen"),
                           RadioGroup::Continues),
