@@ -18,6 +18,7 @@
 #include "app/jobs/ui/wizard_final_page.h"
 #include "app/jobs/ui/wizard_folders_page.h"
 #include "app/jobs/ui/wizard_options_page.h"
+#include "tests/support/every_value_job.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
 #include "tests/support/ui_test_win.h"
@@ -36,29 +37,12 @@ LangStrings Strings() {
   return strings;
 }
 
-// A job whose every value differs from the default.
+// A job whose every value differs from the default, with its folders in the
+// form the pages show them (with a trailing backslash).
 JobDefinition Varied() {
-  JobDefinition j;
-  j.name = L"Fotos sichern";
-  j.group = L"Privat";
-  j.dir1 = L"E:\\Bilder\\";
-  j.dir2 = L"\\\\nas\\Sicherung\\";
-  j.priority = 2;
-  j.subDirs = false;
-  j.uncPaths = true;
-  j.dirDown = true;
-  j.dirUp = true;
-  j.critAll = false;
-  j.critAllDate = false;
-  j.critAllDateAndSize = true;
-  j.archivBit = j.delOthers = j.recycle = j.ignoreHidden = j.crc32 = j.deleteBit = j.copyRights = true;
-  j.folderAttributes = true;
+  JobDefinition j = EveryValueSet();
+  j.dir2 += L'\\';
   j.highspeedSync = false;
-  j.preview = true;
-  j.showReport = ReportDisplay::OnCancel;
-  j.confirm = true;
-  j.hotkey = true;
-  j.hotkeyCombi = L"Strg+Alt+F7";
   return j;
 }
 
