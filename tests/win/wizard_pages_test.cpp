@@ -33,7 +33,7 @@ LangStrings Strings() {
   strings.Set(static_cast<int>(Msg::CopiesFolder1ToFolder2), L"Str58");
   strings.Set(static_cast<int>(Msg::NoDirectionChosen), L"Str59");
   strings.Set(static_cast<int>(Msg::CopiesBothWays), L"Str60");
-  strings.Set(250, L"Str250");
+  for (int n = 249; n <= 254; ++n) strings.Set(n, L"Str" + std::to_wstring(n));
   return strings;
 }
 
@@ -113,8 +113,11 @@ TEST_F(FoldersPageTest, ValuesRoundTripAndANewJobShowsTheDefaults) {
   JobDefinition bare;
   bare.dir1 = L"E:\\Bilder";
   EXPECT_EQ(RoundTrip(bare).dir1, L"E:\\Bilder\\");
-  // The explanations of the three profiles come from the message texts.
+  // The three profiles and their explanations come from the message texts.
+  EXPECT_EQ(page_.radioSpeed.Text(), L"Str249");
   EXPECT_EQ(page_.labelSpeedInfo.Text(), L"Str250");
+  EXPECT_EQ(page_.radioReliability.Text(), L"Str253");
+  EXPECT_EQ(page_.labelReliabilityInfo.Text(), L"Str254");
 }
 
 TEST_F(FoldersPageTest, LongNamesConvertBothFoldersOnTickingLeavingAndBrowsing) {
@@ -335,6 +338,14 @@ TEST_F(FinalPageTest, ATypedForbiddenCharacterLeavesTheNameWithABeep) {
   ASSERT_FALSE(names.empty());
   EXPECT_EQ(names.back(), L"axb");
   EXPECT_EQ(std::count(names.begin(), names.end(), L"a:b"), 0);
+
+  // A stored name is shown as it is, even one made outside the program.
+  JobDefinition job;
+  job.name = L"Alt<Neu";
+  page_.Load(job);
+  EXPECT_EQ(page_.editName.Text(), L"Alt<Neu");
+  EXPECT_EQ(names.back(), L"Alt<Neu");
+  EXPECT_EQ(prompts_.beeps, 1);
 }
 
 TEST_F(FinalPageTest, TheGroupFieldKeepsAngleBracketsAndRemovesStars) {

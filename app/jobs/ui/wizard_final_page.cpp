@@ -68,8 +68,12 @@ void WizardFinalPage::OnCreated() {
 }
 
 void WizardFinalPage::Load(const JobDefinition& job) {
+  // A stored name is shown as it is, even one the typing rule would refuse.
+  settingName_ = true;
   editName.SetText(job.name.empty() ? context_.strings.Str(Msg::NewJobName) : job.name);
+  settingName_ = false;
   SetNameCaptionRed(false);
+  NameChanged();
   FillGroups(job.group);
   checkPreview.SetChecked(job.preview);
   checkHotkey.SetChecked(job.hotkey);
@@ -118,16 +122,20 @@ void WizardFinalPage::FillGroups(const std::wstring& group) {
 }
 
 void WizardFinalPage::OnNameTyped() {
-  if (cleaningName_) return;
+  if (settingName_) return;
   DWORD caret = 0;
   SendMessageW(editName.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
   if (const std::optional<TypedName> cleaned = RejectForbiddenJobNameChar(editName.Text(), caret)) {
-    cleaningName_ = true;
+    settingName_ = true;
     editName.SetText(cleaned->text);
-    cleaningName_ = false;
+    settingName_ = false;
     SendMessageW(editName.Handle(), EM_SETSEL, cleaned->caret, cleaned->caret);
     context_.prompts.Beep();
   }
+  NameChanged();
+}
+
+void WizardFinalPage::NameChanged() {
   const std::wstring name = editName.Text();
   if (!name.empty()) SetNameCaptionRed(false);
   if (onNameChanged) onNameChanged(name);

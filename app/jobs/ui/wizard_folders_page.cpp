@@ -7,9 +7,12 @@ namespace mv {
 
 namespace {
 
-// The explanations under the three verification profiles.
+// The names of the three verification profiles and their explanations.
+constexpr int kSpeedText = 249;
 constexpr int kSpeedInfoText = 250;
+constexpr int kCustomText = 251;
 constexpr int kCustomInfoText = 252;
+constexpr int kReliabilityText = 253;
 constexpr int kReliabilityInfoText = 254;
 
 constexpr Anchors kStretch = Anchors::TopLeftRight;
@@ -41,16 +44,18 @@ WizardFoldersPage::WizardFoldersPage(WizardContext& context)
       checkLongNames(*this, {.name = L"Wiz1CheckLongNames", .design = {24, 208, 500, 22},
                              .text = L"Lange Dateinamen unterst\u00FCtzen"}),
       labelPriority(*this, {.name = L"Wiz1LabelPriority", .design = {24, 252, 300, 20}, .text = L"Priorit\u00E4t"}),
-      radioSpeed(*this, {.name = L"Wiz1RadioSpeed", .design = {40, 278, 400, 22}, .text = L"Geschwindigkeit"},
+      radioSpeed(*this, {.name = L"Wiz1RadioSpeed", .design = {40, 278, 400, 22}, .text = L"Geschwindigkeit",
+                          .textSource = TextSource::Program},
                  RadioGroup::Starts),
       labelSpeedInfo(*this, {.name = L"Wiz1LabelSpeedInfo", .design = {58, 300, 660, 20}, .anchors = kStretch,
                              .textSource = TextSource::Program}),
-      radioCustom(*this, {.name = L"Wiz1RadioCustom", .design = {40, 330, 400, 22}, .text = L"Individuell"},
+      radioCustom(*this, {.name = L"Wiz1RadioCustom", .design = {40, 330, 400, 22}, .text = L"Individuell",
+                           .textSource = TextSource::Program},
                   RadioGroup::Continues),
       labelCustomInfo(*this, {.name = L"Wiz1LabelCustomInfo", .design = {58, 352, 660, 20}, .anchors = kStretch,
                               .textSource = TextSource::Program}),
       radioReliability(*this, {.name = L"Wiz1RadioReliability", .design = {40, 382, 400, 22},
-                               .text = L"Zuverl\u00E4ssigkeit"},
+                               .text = L"Zuverl\u00E4ssigkeit", .textSource = TextSource::Program},
                        RadioGroup::Continues),
       labelReliabilityInfo(*this, {.name = L"Wiz1LabelReliabilityInfo", .design = {58, 404, 660, 20},
                                    .anchors = kStretch, .textSource = TextSource::Program}),
@@ -106,6 +111,9 @@ void WizardFoldersPage::ApplyLongNames() {
 }
 
 void WizardFoldersPage::ShowPriorityTexts() {
+  radioSpeed.SetText(context_.strings.Str(kSpeedText));
+  radioCustom.SetText(context_.strings.Str(kCustomText));
+  radioReliability.SetText(context_.strings.Str(kReliabilityText));
   labelSpeedInfo.SetText(context_.strings.Str(kSpeedInfoText));
   labelCustomInfo.SetText(context_.strings.Str(kCustomInfoText));
   labelReliabilityInfo.SetText(context_.strings.Str(kReliabilityInfoText));
