@@ -18,10 +18,12 @@
 #include "app/jobs/ui/wizard_final_page.h"
 #include "app/jobs/ui/wizard_folders_page.h"
 #include "app/jobs/ui/wizard_options_page.h"
+#include "common/language_files_win.h"
 #include "tests/support/every_value_job.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
 #include "tests/support/ui_test_win.h"
+#include "tests/support/wine_win.h"
 
 namespace mv::test {
 namespace {
@@ -382,6 +384,33 @@ TEST_F(FinalPageTest, AnEmptyNameIsRefusedWithARedCaptionUntilANameIsTyped) {
   Type(page_.editName.Handle(), L'N');
   EXPECT_FALSE(page_.IsNameCaptionRed());
   EXPECT_TRUE(page_.CheckBeforeSave());
+}
+
+class WizardPagesLanguage : public UiTest {};
+
+TEST_F(WizardPagesLanguage, TheShippedFilesNameEveryCaptionOfThePages) {
+  ScriptedWizardPrompts prompts;
+  const LangStrings strings = Strings();
+  WizardContext context{prompts, strings, {}, {}, {}, {}};
+  PageHostForm host(kWizardPageSize, {400, 300});
+  ASSERT_TRUE(host.Create(L"Host"));
+  WizardFoldersPage folders(context);
+  WizardDirectionPage direction(context);
+  WizardOptionsPage options(context);
+  WizardFinalPage final(context);
+  ProfileLanguageFiles files(ProgramDir());
+  const std::pair<WizardPage*, int> pages[] = {{&folders, 8}, {&direction, 7}, {&options, 8}, {&final, 12}};
+  for (const auto& [page, captions] : pages) {
+    ASSERT_TRUE(page->Create(host.Handle()));
+    for (const wchar_t* language : {L"english", L"deutsch"}) {
+      EXPECT_EQ(page->Translate(files, language), captions) << language;
+    }
+  }
+  // The German file gives the built-in texts back.
+  EXPECT_EQ(final.radioReportOnWarnings.Text(), L"Bei Warnungen && Abbr\u00FCchen anzeigen");
+  EXPECT_EQ(folders.checkLongNames.Text(), L"Lange Dateinamen unterst\u00FCtzen");
+  options.Translate(files, L"english");
+  EXPECT_EQ(options.checkDelete.Text(), L"Delete surplus files/folders");
 }
 
 }  // namespace
