@@ -86,7 +86,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
 
   const mv::LangStrings strings = mv::GermanStrings();
   mv::Win32WizardPrompts prompts;
-  mv::WizardContext context{prompts, strings, {}, {}, [] { return std::vector<std::wstring>{L"Arbeit", L"Privat"}; }, {}};
+  mv::WizardContext context{prompts, strings, {}, {}, [] { return std::vector<std::wstring>{L"Arbeit", L"Privat"}; },
+                            {}};
   const std::unique_ptr<mv::WizardPage> page = mv::MakePage(scene, context);
   if (!page) return 2;
   mv::test::PageHostForm host(mv::kWizardPageSize, mv::kWizardPageSize);

@@ -234,10 +234,8 @@ TEST_F(OptionsPageTest, TheDeletionBoxesFollowDirectionsCriterionAndEachOther) {
     bool deleteEnabled, deleteTicked, recycleEnabled, recycleTicked;
   };
   const Case cases[] = {
-      {true, true, false, false, false, false, false},
-      {true, true, true, true, true, true, true},
-      {true, false, false, true, true, true, true},
-      {false, true, false, true, true, true, true},
+      {true, true, false, false, false, false, false}, {true, true, true, true, true, true, true},
+      {true, false, false, true, true, true, true},    {false, true, false, true, true, true, true},
       {false, false, false, true, true, true, true},
   };
   for (const Case& c : cases) {
