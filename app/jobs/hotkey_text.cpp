@@ -20,12 +20,11 @@ struct NamedKey {
 // Keys with a name of their own; letters, digits and F1 to F24 are named by
 // KeyName below.
 constexpr std::array<NamedKey, 31> kNamedKeys{{
-    {0x08, L"R\u00FCck"},  {0x09, L"Tab"},       {0x0D, L"Eingabe"},   {0x13, L"Pause"},  {0x1B, L"Esc"},
-    {0x20, L"Leer"},       {0x21, L"Bild auf"},  {0x22, L"Bild ab"},   {0x23, L"Ende"},   {0x24, L"Pos1"},
-    {0x25, L"Links"},      {0x26, L"Oben"},      {0x27, L"Rechts"},    {0x28, L"Unten"},  {0x2D, L"Einfg"},
-    {0x2E, L"Entf"},       {0x60, L"Num 0"},     {0x61, L"Num 1"},     {0x62, L"Num 2"},  {0x63, L"Num 3"},
-    {0x64, L"Num 4"},      {0x65, L"Num 5"},     {0x66, L"Num 6"},     {0x67, L"Num 7"},  {0x68, L"Num 8"},
-    {0x69, L"Num 9"},      {0x6A, L"Num *"},     {0x6B, L"Num +"},     {0x6D, L"Num -"},  {0x6E, L"Num ,"},
+    {0x08, L"R\u00FCck"}, {0x09, L"Tab"},     {0x0D, L"Eingabe"}, {0x13, L"Pause"}, {0x1B, L"Esc"},   {0x20, L"Leer"},
+    {0x21, L"Bild auf"},  {0x22, L"Bild ab"}, {0x23, L"Ende"},    {0x24, L"Pos1"},  {0x25, L"Links"}, {0x26, L"Oben"},
+    {0x27, L"Rechts"},    {0x28, L"Unten"},   {0x2D, L"Einfg"},   {0x2E, L"Entf"},  {0x60, L"Num 0"}, {0x61, L"Num 1"},
+    {0x62, L"Num 2"},     {0x63, L"Num 3"},   {0x64, L"Num 4"},   {0x65, L"Num 5"}, {0x66, L"Num 6"}, {0x67, L"Num 7"},
+    {0x68, L"Num 8"},     {0x69, L"Num 9"},   {0x6A, L"Num *"},   {0x6B, L"Num +"}, {0x6D, L"Num -"}, {0x6E, L"Num ,"},
     {0x6F, L"Num /"},
 }};
 

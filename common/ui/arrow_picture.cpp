@@ -19,7 +19,7 @@ void ArrowPicture::Paint(HDC dc, const RECT& client) {
   const int shaftTop = height / 3;
   const int shaftBottom = height - height / 3;
   // Drawn pointing right, then mirrored for an arrow pointing left.
-  POINT points[7] = {{0, shaftTop},          {headStart, shaftTop},   {headStart, 0},        {width - 1, height / 2},
+  POINT points[7] = {{0, shaftTop},           {headStart, shaftTop},    {headStart, 0},  {width - 1, height / 2},
                      {headStart, height - 1}, {headStart, shaftBottom}, {0, shaftBottom}};
   if (pointing_ == ArrowPointing::Left) {
     for (POINT& p : points) p.x = width - 1 - p.x;

@@ -14,7 +14,9 @@ constexpr COLORREF kRefusedCaption = RGB(0xE0, 0x00, 0x00);
 
 // Keys of the hotkey field that lie in the extended part of the keyboard
 // (the block between the letters and the number pad, and its divide key).
-bool IsExtendedKey(std::uint8_t key) { return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE || key == VK_DIVIDE; }
+bool IsExtendedKey(std::uint8_t key) {
+  return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE || key == VK_DIVIDE;
+}
 
 WORD FieldValue(const HotkeyCombination& combination) {
   BYTE modifiers = 0;
@@ -52,7 +54,8 @@ WizardFinalPage::WizardFinalPage(WizardContext& context)
       checkHighspeed(*this, Box(L"Wiz7CheckHighspeed", 24, 276, L"HIGHSPEED-Synchronisation")),
       labelReport(*this, {.name = L"Wiz7LabelReport", .design = {24, 318, 460, 20}, .text = L"Reportanzeige"}),
       radioReportAlways(*this, Box(L"Wiz7RadioReportAlways", 40, 342, L"Immer anzeigen"), RadioGroup::Starts),
-      radioReportOnWarnings(*this, Box(L"Wiz7RadioReportOnWarnings", 40, 368, L"Bei Warnungen & Abbr\u00FCchen anzeigen"),
+      radioReportOnWarnings(*this,
+                            Box(L"Wiz7RadioReportOnWarnings", 40, 368, L"Bei Warnungen && Abbr\u00FCchen anzeigen"),
                             RadioGroup::Continues),
       radioReportOnCancel(*this, Box(L"Wiz7RadioReportOnCancel", 40, 394, L"Nur bei Abbr\u00FCchen anzeigen"),
                           RadioGroup::Continues),
@@ -68,8 +71,12 @@ void WizardFinalPage::OnCreated() {
 }
 
 void WizardFinalPage::Load(const JobDefinition& job) {
+  // A stored name is shown as it is, even one the typing rule would refuse.
+  settingName_ = true;
   editName.SetText(job.name.empty() ? context_.strings.Str(Msg::NewJobName) : job.name);
+  settingName_ = false;
   SetNameCaptionRed(false);
+  NameChanged();
   FillGroups(job.group);
   checkPreview.SetChecked(job.preview);
   checkHotkey.SetChecked(job.hotkey);
@@ -118,16 +125,20 @@ void WizardFinalPage::FillGroups(const std::wstring& group) {
 }
 
 void WizardFinalPage::OnNameTyped() {
-  if (cleaningName_) return;
+  if (settingName_) return;
   DWORD caret = 0;
   SendMessageW(editName.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
   if (const std::optional<TypedName> cleaned = RejectForbiddenJobNameChar(editName.Text(), caret)) {
-    cleaningName_ = true;
+    settingName_ = true;
     editName.SetText(cleaned->text);
-    cleaningName_ = false;
+    settingName_ = false;
     SendMessageW(editName.Handle(), EM_SETSEL, cleaned->caret, cleaned->caret);
     context_.prompts.Beep();
   }
+  NameChanged();
+}
+
+void WizardFinalPage::NameChanged() {
   const std::wstring name = editName.Text();
   if (!name.empty()) SetNameCaptionRed(false);
   if (onNameChanged) onNameChanged(name);

@@ -29,7 +29,8 @@ class WizardFinalPage : public WizardPage {
 
   bool IsNameCaptionRed() const { return nameCaptionRed_; }
 
-  // Follows every change of the name (after forbidden characters are gone).
+  // Follows every change of the name (after forbidden characters are gone),
+  // and Load.
   std::function<void(const std::wstring& name)> onNameChanged;
 
   Label labelName;
@@ -53,13 +54,15 @@ class WizardFinalPage : public WizardPage {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Applies the typing rule to the name the user changed.
   void OnNameTyped();
+  void NameChanged();
   void SetNameCaptionRed(bool red);
   void FillGroups(const std::wstring& group);
 
   WizardContext& context_;
   bool nameCaptionRed_ = false;
-  bool cleaningName_ = false;
+  bool settingName_ = false;  // the page itself sets the name
 };
 
 }  // namespace mv

@@ -62,10 +62,11 @@ void WizardOptionsPage::ApplyDeletionRule(const JobDefinition& current) {
 void WizardOptionsPage::ShowDeletionBoxes(bool bothDirections, bool newerFilesOnly) {
   bothDirections_ = bothDirections;
   newerFilesOnly_ = newerFilesOnly;
-  const DeletionBoxes boxes = mv::ApplyDeletionRule(
-      bothDirections, newerFilesOnly,
-      {.deleteEnabled = checkDelete.IsEnabled(), .deleteTicked = checkDelete.IsChecked(),
-       .recycleEnabled = checkRecycle.IsEnabled(), .recycleTicked = checkRecycle.IsChecked()});
+  const DeletionBoxes boxes = mv::ApplyDeletionRule(bothDirections, newerFilesOnly,
+                                                    {.deleteEnabled = checkDelete.IsEnabled(),
+                                                     .deleteTicked = checkDelete.IsChecked(),
+                                                     .recycleEnabled = checkRecycle.IsEnabled(),
+                                                     .recycleTicked = checkRecycle.IsChecked()});
   checkDelete.SetEnabled(boxes.deleteEnabled);
   checkDelete.SetChecked(boxes.deleteTicked);
   checkRecycle.SetEnabled(boxes.recycleEnabled);
