@@ -83,8 +83,7 @@ void WizardFiltersPage::OnCreated() {
   buttonAddExclude.onClick = [this] { OpenAddMenu(buttonAddExclude); };
   buttonRemoveInclude.onClick = [this] { RemoveSelected(kIncludeTab); };
   buttonRemoveExclude.onClick = [this] { RemoveSelected(kExcludeTab); };
-  ShowLists();
-  ShowFilterTab(kIncludeTab);
+  Load(JobDefinition{});
 }
 
 void WizardFiltersPage::Load(const JobDefinition& job) {
