@@ -59,14 +59,15 @@ class WizardFiltersPageTest : public UiTest {
     job.excludeFilters = std::move(exclude);
     page_.Load(job);
   }
-  // Edits the row in place as the user does: opens the editor, types, presses Enter.
-  void EditInPlace(EditableListView& list, int item, const std::wstring& text) {
+  // Edits the row in place as the user does: opens the editor, types, and
+  // ends with Enter (or another key).
+  void EditInPlace(EditableListView& list, int item, const std::wstring& text, WPARAM endKey = VK_RETURN) {
     SetFocus(list.Handle());
     list.EditItem(item);
     const auto edit = reinterpret_cast<HWND>(SendMessageW(list.Handle(), LVM_GETEDITCONTROL, 0, 0));
     ASSERT_NE(edit, nullptr);
     SetWindowTextW(edit, text.c_str());
-    SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    SendMessageW(edit, WM_KEYDOWN, endKey, 0);
     PumpMessages();
     ASSERT_FALSE(list.IsEditing());
   }
@@ -154,6 +155,10 @@ TEST_F(WizardFiltersPageTest, TheDeleteKeyRemovesTheSelectedEntriesButNotWhileEd
 TEST_F(WizardFiltersPageTest, EntriesEditedInPlaceChangeOrGoAway) {
   LoadFilters({L"*.txt", L"*.doc"}, {L"*.tmp", L"*.bak"});
   EditInPlace(page_.listInclude, 1, L"*.pdf");
+  EXPECT_EQ(RowsOf(page_.listInclude), (Rows{L"*.txt", L"*.pdf"}));
+  // Escape keeps the entry, even when the field was emptied.
+  EditInPlace(page_.listInclude, 0, L"", VK_ESCAPE);
+  EditInPlace(page_.listInclude, 1, L"*.odt", VK_ESCAPE);
   EXPECT_EQ(RowsOf(page_.listInclude), (Rows{L"*.txt", L"*.pdf"}));
   EditInPlace(page_.listInclude, 0, L"");
   EXPECT_EQ(RowsOf(page_.listInclude), Rows{L"*.pdf"});
