@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "app/jobs/ui/wizard_filters_page.h"
+#include "common/language_files_win.h"
 #include "common/messages.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
 #include "tests/support/ui_test_win.h"
+#include "tests/support/wine_win.h"
 
 namespace mv::test {
 namespace {
@@ -327,6 +329,28 @@ TEST_F(WizardFiltersPageTest, TheFilterDialogStartsEmptyAndAnswersWithTheText) {
   g_typed = nullptr;
   SetTimer(nullptr, 0, 50, &TypeFilterAndConfirm);
   EXPECT_EQ(dialog.Ask(host_.Handle()), std::nullopt);
+}
+
+TEST_F(WizardFiltersPageTest, TheShippedLanguageFilesReachThePageAndTheDialog) {
+  ProfileLanguageFiles files(ProgramDir());
+  FormFilter& dialog = page_.FilterDialog();
+  page_.Translate(files, L"english");
+  dialog.Translate(files, L"english");
+  EXPECT_EQ(page_.tabsFilter.TabText(1), L"Exclude");
+  EXPECT_EQ(page_.listExclude.ColumnCaption(0), L"Filter");
+  EXPECT_EQ(page_.buttonAddExclude.Text(), L"Add \u25BC");
+  EXPECT_EQ(page_.labelFilterDays.Text(), L"days");
+  EXPECT_EQ(page_.FilterMenu().Find(L"Wiz4MenuVirtualMemory")->caption, L"Virtual memory");
+  EXPECT_EQ(dialog.labelExplainFolder.Text(), L"Filters all files in the folder \\folder\\");
+
+  // The German file gives the built-in texts back.
+  page_.Translate(files, L"deutsch");
+  dialog.Translate(files, L"deutsch");
+  EXPECT_EQ(page_.tabsFilter.TabText(1), L"Ausschlie\u00DFen");
+  EXPECT_EQ(page_.buttonAddExclude.Text(), L"Hinzuf\u00FCgen \u25BC");
+  EXPECT_EQ(page_.FilterMenu().Find(L"Wiz4MenuUserTemp")->caption, L"Temp-Ordner (Benutzer)");
+  EXPECT_EQ(dialog.labelExplainName.Text(),
+            L"Filtert alle Dateien im Ordner \\folder\\ mit dem Dateinamen file und beliebigem Dateiformat");
 }
 
 }  // namespace
