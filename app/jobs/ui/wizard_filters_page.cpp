@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kMinimumDays = 1;
 constexpr int kMaximumDays = 10000;
-constexpr int kFilterColumnDesignWidth = 550;
+constexpr int kFilterColumnDesignWidth = 690;
 constexpr wchar_t kFileDialogTitle[] = L"Dateifilter generieren";
 constexpr wchar_t kFolderDialogTitle[] = L"W\u00E4hlen Sie hier den Ordner aus, der gefiltert werden soll.";
 
@@ -19,16 +19,16 @@ FilterList ListKindOfTab(int tab) { return tab == kIncludeTab ? FilterList::Incl
 }  // namespace
 
 WizardFiltersPage::WizardFiltersPage(WizardContext& context)
-    : tabsFilter(*this, {.name = L"Wiz4TabsFilter", .design = {20, 20, 720, 28}}),
-      listInclude(*this, {.name = L"Wiz4ListInclude", .design = {20, 48, 580, 380}}, ListSelection::Multiple),
-      listExclude(*this, {.name = L"Wiz4ListExclude", .design = {20, 48, 580, 380}}, ListSelection::Multiple),
-      buttonAddInclude(*this, {.name = L"Wiz4ButtonAddInclude", .design = {612, 48, 128, 32},
+    : tabsFilter(*this, {.name = L"Wiz4TabsFilter", .design = {20, 20, 440, 28}}),
+      listInclude(*this, {.name = L"Wiz4ListInclude", .design = {20, 48, 720, 384}}, ListSelection::Multiple),
+      listExclude(*this, {.name = L"Wiz4ListExclude", .design = {20, 48, 720, 384}}, ListSelection::Multiple),
+      buttonAddInclude(*this, {.name = L"Wiz4ButtonAddInclude", .design = {480, 14, 126, 30},
                                .text = L"Hinzuf\u00FCgen \u25BC"}, FlatButtonKind::Flat),
-      buttonRemoveInclude(*this, {.name = L"Wiz4ButtonRemoveInclude", .design = {612, 88, 128, 32},
+      buttonRemoveInclude(*this, {.name = L"Wiz4ButtonRemoveInclude", .design = {614, 14, 126, 30},
                                   .text = L"Entfernen"}, FlatButtonKind::Flat),
-      buttonAddExclude(*this, {.name = L"Wiz4ButtonAddExclude", .design = {612, 48, 128, 32},
+      buttonAddExclude(*this, {.name = L"Wiz4ButtonAddExclude", .design = {480, 14, 126, 30},
                                .text = L"Hinzuf\u00FCgen \u25BC"}, FlatButtonKind::Flat),
-      buttonRemoveExclude(*this, {.name = L"Wiz4ButtonRemoveExclude", .design = {612, 88, 128, 32},
+      buttonRemoveExclude(*this, {.name = L"Wiz4ButtonRemoveExclude", .design = {614, 14, 126, 30},
                                   .text = L"Entfernen"}, FlatButtonKind::Flat),
       checkFilterOld(*this, {.name = L"Wiz4CheckFilterOld", .design = {20, 452, 352, 24},
                              .text = L"Nur Dateien synchronisieren, die innerhalb der letzten"}),
