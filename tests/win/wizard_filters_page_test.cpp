@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/jobs/ui/wizard_filters_page.h"
@@ -118,6 +119,19 @@ TEST_F(WizardFiltersPageTest, ANewPageHoldsTheDefaultsAndStoresWhatWasLoaded) {
     page_.Load(job);
     if (age.typed) SetWindowTextW(page_.spinFilterValue.EditHandle(), age.typed);
     EXPECT_EQ(Stored().filterValue, age.stored) << age.loaded;
+  }
+}
+
+TEST_F(WizardFiltersPageTest, TheArrowKeysStepTheDaysWithinTheirRange) {
+  JobDefinition job;
+  const HWND days = page_.spinFilterValue.EditHandle();
+  for (const auto& [loaded, key, stored] : {std::tuple{14, VK_UP, 15}, std::tuple{14, VK_DOWN, 13},
+                                            std::tuple{10000, VK_UP, 10000}, std::tuple{1, VK_DOWN, 1}}) {
+    job.filterValue = loaded;
+    page_.Load(job);
+    SendMessageW(days, WM_KEYDOWN, key, 0);
+    SendMessageW(days, WM_KEYUP, key, 0);
+    EXPECT_EQ(Stored().filterValue, stored) << loaded;
   }
 }
 
