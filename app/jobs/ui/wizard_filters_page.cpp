@@ -109,14 +109,12 @@ void WizardFiltersPage::OnEnter(const JobDefinition& current) {
 void WizardFiltersPage::ShowFilterTab(int index) {
   const bool include = index == kIncludeTab;
   tabsFilter.SelectTab(include ? kIncludeTab : kExcludeTab);
-  for (Control* control : {static_cast<Control*>(&listInclude), static_cast<Control*>(&buttonAddInclude),
-                           static_cast<Control*>(&buttonRemoveInclude)}) {
-    control->SetVisible(include);
-  }
-  for (Control* control : {static_cast<Control*>(&listExclude), static_cast<Control*>(&buttonAddExclude),
-                           static_cast<Control*>(&buttonRemoveExclude)}) {
-    control->SetVisible(!include);
-  }
+  listInclude.SetVisible(include);
+  buttonAddInclude.SetVisible(include);
+  buttonRemoveInclude.SetVisible(include);
+  listExclude.SetVisible(!include);
+  buttonAddExclude.SetVisible(!include);
+  buttonRemoveExclude.SetVisible(!include);
 }
 
 FormFilter& WizardFiltersPage::FilterDialog() {
@@ -135,6 +133,10 @@ int WizardFiltersPage::ShownTab() const {
 
 EditableListView& WizardFiltersPage::ListOfTab(int tab) { return tab == kIncludeTab ? listInclude : listExclude; }
 
+std::vector<std::wstring>& WizardFiltersPage::EntriesOfTab(int tab) {
+  return tab == kIncludeTab ? lists_.include : lists_.exclude;
+}
+
 void WizardFiltersPage::ShowLists() {
   ShowList(kIncludeTab);
   ShowList(kExcludeTab);
@@ -143,7 +145,7 @@ void WizardFiltersPage::ShowLists() {
 void WizardFiltersPage::ShowList(int tab) {
   EditableListView& list = ListOfTab(tab);
   list.Clear();
-  for (const std::wstring& entry : tab == kIncludeTab ? lists_.include : lists_.exclude) list.AddItem(entry);
+  for (const std::wstring& entry : EntriesOfTab(tab)) list.AddItem(entry);
 }
 
 void WizardFiltersPage::Add(const std::wstring& entry, int tab, DuplicateTest test) {
@@ -179,14 +181,13 @@ void WizardFiltersPage::RemoveSelected(int tab) {
   std::vector<std::size_t> selected;
   for (const int item : ListOfTab(tab).SelectedItems()) selected.push_back(static_cast<std::size_t>(item));
   if (selected.empty()) return;
-  RemoveFilterEntries(tab == kIncludeTab ? lists_.include : lists_.exclude, ListKindOfTab(tab), selected);
+  RemoveFilterEntries(EntriesOfTab(tab), ListKindOfTab(tab), selected);
   ShowList(tab);
 }
 
 bool WizardFiltersPage::OnEdited(int tab, int item, const std::wstring& text) {
   if (item < 0) return false;
-  EditFilterEntry(tab == kIncludeTab ? lists_.include : lists_.exclude, ListKindOfTab(tab),
-                  static_cast<std::size_t>(item), text);
+  EditFilterEntry(EntriesOfTab(tab), ListKindOfTab(tab), static_cast<std::size_t>(item), text);
   if (!text.empty()) return true;
   ShowList(tab);
   return false;
