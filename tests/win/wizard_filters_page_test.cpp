@@ -324,6 +324,12 @@ TEST_F(WizardFiltersPageTest, TheFilterDialogStartsEmptyAndAnswersWithTheText) {
             L"Bitte geben Sie einen Filterwert unter Ber\u00FCcksichtigung der Filterregeln ein.");
   EXPECT_EQ(dialog.labelExampleFolder.Text(), L"\\folder\\*.*");
   EXPECT_EQ(GetWindowLongPtrW(dialog.Handle(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+  // A press on the background, also at its edge, moves the dialog.
+  RECT frame{};
+  GetWindowRect(dialog.Handle(), &frame);
+  for (const POINT at : {POINT{frame.left + 8, frame.top + 8}, POINT{frame.right - 1, frame.bottom - 1}}) {
+    EXPECT_EQ(SendMessageW(dialog.Handle(), WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)), HTCAPTION);
+  }
 
   g_page = &page_;
   g_typed = L"*.bak";
