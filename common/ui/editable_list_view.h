@@ -4,6 +4,7 @@
 // texts are the program's; it decides what an edit leaves in the list.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/ui/list_view.h"
@@ -29,6 +30,15 @@ class EditableListView : public ListView {
   std::function<void()> onDeleteKey;
 
   LRESULT OnNotify(const NMHDR& header) override;
+
+ private:
+  // Notes an Escape in the in-place editor.
+  static LRESULT CALLBACK WatchEditor(HWND editor, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self);
+  // The text the editor ended with; nothing when the edit was cancelled.
+  std::optional<std::wstring> EndedText(const wchar_t* given) const;
+
+  bool escaped_ = false;
 };
 
 }  // namespace mv

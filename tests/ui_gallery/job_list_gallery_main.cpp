@@ -5,13 +5,10 @@
 // job_list_gallery.exe <seconds> <scene>: the program ends itself after that
 // many seconds. Scenes: "list" (two groups, one collapsed, the mouse over an
 // entry), "info" (the job information panel), "menu" (the context menu
-// open), "groups" (TFormGroups), "inactive" (TFormInactive). Once the scene
-// is painted it prints "ready <left> <top> <width> <height>" (screen pixels).
+// open), "groups" (TFormGroups), "inactive" (TFormInactive).
 
 #include <windows.h>
 
-#include <cstdio>
-#include <cwchar>
 #include <string>
 
 #include "app/jobs/job_values.h"
@@ -24,28 +21,10 @@
 #include "common/reg_values.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_job_hooks.h"
+#include "tests/ui_gallery/gallery_scene.h"
 
 namespace mv {
 namespace {
-
-HWND g_shown = nullptr;
-// Thread timers get their ids from the system.
-UINT_PTR g_readyTimer = 0;
-UINT_PTR g_endTimer = 0;
-
-void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  if (id == g_readyTimer) {
-    RECT r{};
-    GetWindowRect(g_shown, &r);
-    std::printf("ready %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
-    std::fflush(stdout);
-  }
-  if (id == g_endTimer) {
-    EndMenu();
-    PostQuitMessage(0);
-  }
-}
 
 LangStrings GermanStrings() {
   ProfileLanguageFiles files(ProgramFolder() + L"..\\bin\\");
@@ -148,21 +127,20 @@ std::wstring SampleDataFolder() {
   return folder;
 }
 
-void ShowDialog(ModalForm& dialog, HWND owner) {
+// Shows the dialog in front of the owner; returns its window.
+HWND ShowDialog(ModalForm& dialog, HWND owner) {
   dialog.Create(L"Mirrovantica", owner);
   dialog.CenterOnScreen();
   SetWindowPos(dialog.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  g_shown = dialog.Handle();
+  return dialog.Handle();
 }
 
 }  // namespace
 }  // namespace mv
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  wchar_t* rest = nullptr;
-  const long seconds = std::wcstol(commandLine, &rest, 10);
-  while (*rest == L' ') ++rest;
-  const std::wstring scene = rest;
+  const mv::gallery::SceneArgs args = mv::gallery::ParseSceneArgs(commandLine);
+  const std::wstring& scene = args.scene;
 
   mv::test::MemoryRegistry registry;
   mv::FillStore(registry);
@@ -183,7 +161,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   page.Reload();
   window.SetVersionText(L"Version 1.0.0");
   window.ShowMainWindow();
-  mv::g_shown = window.Handle();
+  HWND shown = window.Handle();
 
   mv::FormGroups groups;
   mv::FormInactive inactive;
@@ -195,18 +173,17 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     page.Model().SelectOnly(*page.Model().Find(L"Angebote"));
     page.Commands().ShowInformation();
   } else if (scene == L"groups") {
-    mv::ShowDialog(groups, window.Handle());
+    shown = mv::ShowDialog(groups, window.Handle());
     groups.Fill({L"Arbeit", L"Privat"});
     groups.comboGroups.SetText(L"Kunden");
   } else if (scene == L"inactive") {
-    mv::ShowDialog(inactive, window.Handle());
+    shown = mv::ShowDialog(inactive, window.Handle());
     inactive.Reset(clock.Now());
   } else if (scene != L"menu") {
     return 2;
   }
   UpdateWindow(window.Handle());
-  if (seconds > 0) mv::g_endTimer = SetTimer(nullptr, 0, static_cast<UINT>(seconds * 1000), &mv::OnTimer);
-  mv::g_readyTimer = SetTimer(nullptr, 0, 500, &mv::OnTimer);
+  mv::gallery::StartSceneTimers(shown, args.seconds);
   if (scene == L"menu") {
     page.Model().SelectOnly(*page.Model().Find(L"Angebote"));
     page.listJobs.Refresh();
@@ -215,10 +192,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     page.PrepareContextMenu();
     page.ContextMenu().ShowAt(page.Handle(), {list.left + 200, list.top + 90});
   }
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return 0;
+  return mv::gallery::RunSceneLoop();
 }

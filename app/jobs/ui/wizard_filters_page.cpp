@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kMinimumDays = 1;
 constexpr int kMaximumDays = 10000;
-constexpr int kFilterColumnDesignWidth = 550;
+constexpr int kFilterColumnDesignWidth = 690;
 constexpr wchar_t kFileDialogTitle[] = L"Dateifilter generieren";
 constexpr wchar_t kFolderDialogTitle[] = L"W\u00E4hlen Sie hier den Ordner aus, der gefiltert werden soll.";
 
@@ -19,16 +19,16 @@ FilterList ListKindOfTab(int tab) { return tab == kIncludeTab ? FilterList::Incl
 }  // namespace
 
 WizardFiltersPage::WizardFiltersPage(WizardContext& context)
-    : tabsFilter(*this, {.name = L"Wiz4TabsFilter", .design = {20, 20, 720, 28}}),
-      listInclude(*this, {.name = L"Wiz4ListInclude", .design = {20, 48, 580, 380}}, ListSelection::Multiple),
-      listExclude(*this, {.name = L"Wiz4ListExclude", .design = {20, 48, 580, 380}}, ListSelection::Multiple),
-      buttonAddInclude(*this, {.name = L"Wiz4ButtonAddInclude", .design = {612, 48, 128, 32},
+    : tabsFilter(*this, {.name = L"Wiz4TabsFilter", .design = {20, 20, 440, 28}}),
+      listInclude(*this, {.name = L"Wiz4ListInclude", .design = {20, 48, 720, 384}}, ListSelection::Multiple),
+      listExclude(*this, {.name = L"Wiz4ListExclude", .design = {20, 48, 720, 384}}, ListSelection::Multiple),
+      buttonAddInclude(*this, {.name = L"Wiz4ButtonAddInclude", .design = {480, 14, 126, 30},
                                .text = L"Hinzuf\u00FCgen \u25BC"}, FlatButtonKind::Flat),
-      buttonRemoveInclude(*this, {.name = L"Wiz4ButtonRemoveInclude", .design = {612, 88, 128, 32},
+      buttonRemoveInclude(*this, {.name = L"Wiz4ButtonRemoveInclude", .design = {614, 14, 126, 30},
                                   .text = L"Entfernen"}, FlatButtonKind::Flat),
-      buttonAddExclude(*this, {.name = L"Wiz4ButtonAddExclude", .design = {612, 48, 128, 32},
+      buttonAddExclude(*this, {.name = L"Wiz4ButtonAddExclude", .design = {480, 14, 126, 30},
                                .text = L"Hinzuf\u00FCgen \u25BC"}, FlatButtonKind::Flat),
-      buttonRemoveExclude(*this, {.name = L"Wiz4ButtonRemoveExclude", .design = {612, 88, 128, 32},
+      buttonRemoveExclude(*this, {.name = L"Wiz4ButtonRemoveExclude", .design = {614, 14, 126, 30},
                                   .text = L"Entfernen"}, FlatButtonKind::Flat),
       checkFilterOld(*this, {.name = L"Wiz4CheckFilterOld", .design = {20, 452, 352, 24},
                              .text = L"Nur Dateien synchronisieren, die innerhalb der letzten"}),
@@ -83,8 +83,7 @@ void WizardFiltersPage::OnCreated() {
   buttonAddExclude.onClick = [this] { OpenAddMenu(buttonAddExclude); };
   buttonRemoveInclude.onClick = [this] { RemoveSelected(kIncludeTab); };
   buttonRemoveExclude.onClick = [this] { RemoveSelected(kExcludeTab); };
-  ShowLists();
-  ShowFilterTab(kIncludeTab);
+  Load(JobDefinition{});
 }
 
 void WizardFiltersPage::Load(const JobDefinition& job) {
@@ -110,14 +109,12 @@ void WizardFiltersPage::OnEnter(const JobDefinition& current) {
 void WizardFiltersPage::ShowFilterTab(int index) {
   const bool include = index == kIncludeTab;
   tabsFilter.SelectTab(include ? kIncludeTab : kExcludeTab);
-  for (Control* control : {static_cast<Control*>(&listInclude), static_cast<Control*>(&buttonAddInclude),
-                           static_cast<Control*>(&buttonRemoveInclude)}) {
-    control->SetVisible(include);
-  }
-  for (Control* control : {static_cast<Control*>(&listExclude), static_cast<Control*>(&buttonAddExclude),
-                           static_cast<Control*>(&buttonRemoveExclude)}) {
-    control->SetVisible(!include);
-  }
+  listInclude.SetVisible(include);
+  buttonAddInclude.SetVisible(include);
+  buttonRemoveInclude.SetVisible(include);
+  listExclude.SetVisible(!include);
+  buttonAddExclude.SetVisible(!include);
+  buttonRemoveExclude.SetVisible(!include);
 }
 
 FormFilter& WizardFiltersPage::FilterDialog() {
@@ -136,6 +133,10 @@ int WizardFiltersPage::ShownTab() const {
 
 EditableListView& WizardFiltersPage::ListOfTab(int tab) { return tab == kIncludeTab ? listInclude : listExclude; }
 
+std::vector<std::wstring>& WizardFiltersPage::EntriesOfTab(int tab) {
+  return tab == kIncludeTab ? lists_.include : lists_.exclude;
+}
+
 void WizardFiltersPage::ShowLists() {
   ShowList(kIncludeTab);
   ShowList(kExcludeTab);
@@ -144,7 +145,7 @@ void WizardFiltersPage::ShowLists() {
 void WizardFiltersPage::ShowList(int tab) {
   EditableListView& list = ListOfTab(tab);
   list.Clear();
-  for (const std::wstring& entry : tab == kIncludeTab ? lists_.include : lists_.exclude) list.AddItem(entry);
+  for (const std::wstring& entry : EntriesOfTab(tab)) list.AddItem(entry);
 }
 
 void WizardFiltersPage::Add(const std::wstring& entry, int tab, DuplicateTest test) {
@@ -180,14 +181,13 @@ void WizardFiltersPage::RemoveSelected(int tab) {
   std::vector<std::size_t> selected;
   for (const int item : ListOfTab(tab).SelectedItems()) selected.push_back(static_cast<std::size_t>(item));
   if (selected.empty()) return;
-  RemoveFilterEntries(tab == kIncludeTab ? lists_.include : lists_.exclude, ListKindOfTab(tab), selected);
+  RemoveFilterEntries(EntriesOfTab(tab), ListKindOfTab(tab), selected);
   ShowList(tab);
 }
 
 bool WizardFiltersPage::OnEdited(int tab, int item, const std::wstring& text) {
   if (item < 0) return false;
-  EditFilterEntry(tab == kIncludeTab ? lists_.include : lists_.exclude, ListKindOfTab(tab),
-                  static_cast<std::size_t>(item), text);
+  EditFilterEntry(EntriesOfTab(tab), ListKindOfTab(tab), static_cast<std::size_t>(item), text);
   if (!text.empty()) return true;
   ShowList(tab);
   return false;

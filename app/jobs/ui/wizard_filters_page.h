@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/jobs/filter_list_edit.h"
 #include "app/jobs/ui/form_filter.h"
@@ -64,6 +66,7 @@ class WizardFiltersPage : public WizardPage {
  private:
   int ShownTab() const;
   EditableListView& ListOfTab(int tab);
+  std::vector<std::wstring>& EntriesOfTab(int tab);
   void ShowLists();
   void ShowList(int tab);
   void Add(const std::wstring& entry, int tab, DuplicateTest test);
