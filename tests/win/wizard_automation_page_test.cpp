@@ -251,13 +251,10 @@ TEST_F(WizardAutomationPageTest, TypingInAMarkedFieldTurnsItBlackAgain) {
 }
 
 TEST_F(WizardAutomationPageTest, LeavingAWrongWindowFieldPutsTheFocusBackAndBeeps) {
-  page_.panelHeaders[3].Click();
   JobDefinition job;
   job.startTime = L"0_:00";
-  job.endTime = L"25:00";
   job.lastAutomatisationTab = 3;
   page_.Load(job);
-
   SetFocus(page_.editStartTime.EditHandle());
   SetFocus(page_.checkBetween.Handle());
   PumpMessages();
@@ -265,6 +262,8 @@ TEST_F(WizardAutomationPageTest, LeavingAWrongWindowFieldPutsTheFocusBackAndBeep
   EXPECT_EQ(GetFocus(), page_.editStartTime.EditHandle());
 
   // Leaving the end field by opening another panel opens the limit panel again.
+  page_.editStartTime.SetValue(L"08:00");
+  page_.editEndTime.SetValue(L"25:00");
   SetFocus(page_.editEndTime.EditHandle());
   page_.OpenPanel(AutomationPanel::Time);
   SetFocus(page_.checkTime.Handle());
@@ -279,6 +278,20 @@ TEST_F(WizardAutomationPageTest, LeavingAWrongWindowFieldPutsTheFocusBackAndBeep
   PumpMessages();
   EXPECT_EQ(prompts_.beeps, 2);
   EXPECT_EQ(GetFocus(), page_.checkBetween.Handle());
+}
+
+TEST_F(WizardAutomationPageTest, TwoWrongWindowFieldsDoNotTakeTheFocusFromEachOther) {
+  JobDefinition job;
+  job.startTime = L"99:00";
+  job.endTime = L"__:__";
+  job.lastAutomatisationTab = 3;
+  page_.Load(job);
+  SetFocus(page_.editStartTime.EditHandle());
+  SetFocus(page_.editEndTime.EditHandle());
+  PumpMessages();
+  PumpMessages();
+  EXPECT_EQ(prompts_.beeps, 1);
+  EXPECT_EQ(GetFocus(), page_.editStartTime.EditHandle());
 }
 
 TEST_F(WizardAutomationPageTest, ThePanelOpenedAtLoadFollowsTheSystemEventsAndTheStoredPanel) {

@@ -362,13 +362,13 @@ void WizardAutomationPage::BrowseConditionPath() {
 }
 
 void WizardAutomationPage::OnStartTimeLeft() {
-  if (IsValidClockTimeField(editStartTime.Value())) return;
+  if (refocusing_ || IsValidClockTimeField(editStartTime.Value())) return;
   PostMessageW(Handle(), kRefocusTimeField, 0, 0);
   context_.prompts.Beep();
 }
 
 void WizardAutomationPage::OnEndTimeLeft() {
-  if (IsValidClockTimeField(editEndTime.Value())) return;
+  if (refocusing_ || IsValidClockTimeField(editEndTime.Value())) return;
   OpenPanel(kLimit);
   PostMessageW(Handle(), kRefocusTimeField, 1, 0);
   context_.prompts.Beep();
@@ -386,7 +386,11 @@ LRESULT WizardAutomationPage::OnMessage(UINT message, WPARAM wParam, LPARAM lPar
     case kRefocusTimeField: {
       TimeField& field = wParam == 0 ? editStartTime : editEndTime;
       if (wParam != 0) OpenPanel(kLimit);
+      // The field that gives the focus up is not left by the user: were it
+      // invalid too, the two would take the focus from each other forever.
+      refocusing_ = true;
       if (IsWindowVisible(field.Handle())) SetFocus(field.EditHandle());
+      refocusing_ = false;
       return 0;
     }
   }

@@ -105,6 +105,7 @@ class WizardAutomationPage : public WizardPage {
   WizardContext& context_;
   FormUsb formUsb_;
   AutomationPanel opened_ = AutomationPanel::Time;
+  bool refocusing_ = false;  // a time field left invalid is taking the focus back
   // The controls each panel shows while it is open.
   std::array<std::vector<Control*>, kAutomationPanelCount> panelControls_;
 };
