@@ -16,6 +16,7 @@
 #include "app/jobs/ui/wizard_automation_page.h"
 #include "common/messages.h"
 #include "common/reg_values.h"
+#include "tests/support/memory_language_files.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/recording_job_hooks.h"
@@ -153,6 +154,18 @@ TEST_F(WizardAutomationPageTest, AMonthDaysTextOf31LoadsWithoutTheLastDayAndSave
   page_.Store(edited);
   ASSERT_EQ(SaveJob(reg, hooks, edited, name, {}), JobSaveResult::Saved);
   EXPECT_EQ(RegValues(reg, JobKeyPath(name)).TextOr(jv::MonthDays), std::wstring(31, L'1') + L"0");
+}
+
+TEST_F(WizardAutomationPageTest, TheDaysOfTheMonthAreTranslatedWithThePage) {
+  MemoryLanguageFiles files;
+  files.files[L"english"] = {{L"FormMain|Wiz5ListMonthDays_Items[0]", L"1st day of the month"},
+                             {L"FormMain|Wiz5ListMonthDays_Items[31]", L"Last day of the month"},
+                             {L"FormMain|Wiz5ListMonthDays_ColumnCaption[0]", L"Days of the month"}};
+  page_.Translate(files, L"english");
+  EXPECT_EQ(page_.listMonthDays.ItemText(0, 0), L"1st day of the month");
+  EXPECT_EQ(page_.listMonthDays.ItemText(1, 0), L"2. Tag im Monat");
+  EXPECT_EQ(page_.listMonthDays.ItemText(31, 0), L"Last day of the month");
+  EXPECT_EQ(page_.listMonthDays.ColumnCaption(0), L"Days of the month");
 }
 
 TEST_F(WizardAutomationPageTest, AHeaderOpensItsPanelAndFoldsTheOthers) {
