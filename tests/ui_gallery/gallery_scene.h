@@ -1,6 +1,6 @@
 #pragma once
 // What every picture program for scripts/screenshots does around its scene:
-// reads "<seconds> <scene>" from its command line, prints
+// reads "<seconds> <scene> [language]" from its command line, prints
 // "ready <left> <top> <width> <height>" (screen pixels of the window shown)
 // once the scene is painted, and ends itself after the seconds, closing a
 // menu that may be open. Header-only: each picture program is one source file.
@@ -14,16 +14,21 @@
 namespace mv::gallery {
 
 struct SceneArgs {
-  long seconds = 0;
+  long seconds = 0;  // 0: the program does not end itself
   std::wstring scene;
+  std::wstring language = L"deutsch";
 };
 
 inline SceneArgs ParseSceneArgs(const wchar_t* commandLine) {
-  wchar_t* rest = nullptr;
   SceneArgs args;
+  wchar_t* rest = nullptr;
   args.seconds = std::wcstol(commandLine, &rest, 10);
   while (*rest == L' ') ++rest;
   args.scene = rest;
+  if (const std::size_t blank = args.scene.find(L' '); blank != std::wstring::npos) {
+    args.language = args.scene.substr(blank + 1);
+    args.scene.resize(blank);
+  }
   return args;
 }
 
@@ -67,6 +72,13 @@ inline int RunSceneLoop() {
     DispatchMessageW(&msg);
   }
   return 0;
+}
+
+// Paints `shown`, starts the timers and runs the loop; returns the program's exit code.
+inline int RunScene(HWND shown, long seconds) {
+  UpdateWindow(shown);
+  StartSceneTimers(shown, seconds);
+  return RunSceneLoop();
 }
 
 }  // namespace mv::gallery

@@ -11,8 +11,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <cwchar>
 #include <string>
 
 #include "app/jobs/ui/wizard_automation_page.h"
@@ -21,25 +19,10 @@
 #include "tests/support/memory_registry.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
+#include "tests/ui_gallery/gallery_scene.h"
 
 namespace mv {
 namespace {
-
-HWND g_shown = nullptr;
-// Thread timers get their ids from the system.
-UINT_PTR g_readyTimer = 0;
-UINT_PTR g_endTimer = 0;
-
-void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  if (id == g_readyTimer) {
-    RECT r{};
-    GetWindowRect(g_shown, &r);
-    std::printf("ready %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
-    std::fflush(stdout);
-  }
-  if (id == g_endTimer) PostQuitMessage(0);
-}
 
 JobDefinition SampleJob() {
   JobDefinition job;
@@ -69,15 +52,9 @@ JobDefinition SampleJob() {
 }  // namespace mv
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  wchar_t* rest = nullptr;
-  const long seconds = std::wcstol(commandLine, &rest, 10);
-  while (*rest == L' ') ++rest;
-  std::wstring scene = rest;
-  std::wstring language = L"deutsch";
-  if (const std::size_t blank = scene.find(L' '); blank != std::wstring::npos) {
-    language = scene.substr(blank + 1);
-    scene.resize(blank);
-  }
+  const mv::gallery::SceneArgs args = mv::gallery::ParseSceneArgs(commandLine);
+  const std::wstring& scene = args.scene;
+  const std::wstring& language = args.language;
 
   mv::test::MemoryRegistry registry;
   mv::ProfileLanguageFiles files(mv::ProgramFolder() + L"..\\bin\\");
@@ -101,7 +78,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   host.CenterOnScreen();
   page.Show();
   host.Show();
-  mv::g_shown = host.Handle();
+  HWND shown = host.Handle();
 
   using mv::AutomationPanel;
   if (scene == L"time") {
@@ -125,15 +102,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
     context.translate(dialog);
     dialog.CenterOnScreen();
     SetWindowPos(dialog.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-    mv::g_shown = dialog.Handle();
+    shown = dialog.Handle();
   }
-  UpdateWindow(host.Handle());
-  if (seconds > 0) mv::g_endTimer = SetTimer(nullptr, 0, static_cast<UINT>(seconds * 1000), &mv::OnTimer);
-  mv::g_readyTimer = SetTimer(nullptr, 0, 500, &mv::OnTimer);
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return 0;
+  return mv::gallery::RunScene(shown, args.seconds);
 }

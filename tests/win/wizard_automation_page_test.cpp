@@ -16,6 +16,7 @@
 #include "app/jobs/ui/wizard_automation_page.h"
 #include "common/messages.h"
 #include "common/reg_values.h"
+#include "tests/support/memory_language_files.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/recording_job_hooks.h"
@@ -155,6 +156,18 @@ TEST_F(WizardAutomationPageTest, AMonthDaysTextOf31LoadsWithoutTheLastDayAndSave
   EXPECT_EQ(RegValues(reg, JobKeyPath(name)).TextOr(jv::MonthDays), std::wstring(31, L'1') + L"0");
 }
 
+TEST_F(WizardAutomationPageTest, TheDaysOfTheMonthAreTranslatedWithThePage) {
+  MemoryLanguageFiles files;
+  files.files[L"english"] = {{L"FormMain|Wiz5ListMonthDays_Items[0]", L"1st day of the month"},
+                             {L"FormMain|Wiz5ListMonthDays_Items[31]", L"Last day of the month"},
+                             {L"FormMain|Wiz5ListMonthDays_ColumnCaption[0]", L"Days of the month"}};
+  page_.Translate(files, L"english");
+  EXPECT_EQ(page_.listMonthDays.ItemText(0, 0), L"1st day of the month");
+  EXPECT_EQ(page_.listMonthDays.ItemText(1, 0), L"2. Tag im Monat");
+  EXPECT_EQ(page_.listMonthDays.ItemText(31, 0), L"Last day of the month");
+  EXPECT_EQ(page_.listMonthDays.ColumnCaption(0), L"Days of the month");
+}
+
 TEST_F(WizardAutomationPageTest, AHeaderOpensItsPanelAndFoldsTheOthers) {
   EXPECT_EQ(page_.OpenedPanel(), AutomationPanel::Time);
   EXPECT_TRUE(Shown(page_.checkTime));
@@ -251,13 +264,10 @@ TEST_F(WizardAutomationPageTest, TypingInAMarkedFieldTurnsItBlackAgain) {
 }
 
 TEST_F(WizardAutomationPageTest, LeavingAWrongWindowFieldPutsTheFocusBackAndBeeps) {
-  page_.panelHeaders[3].Click();
   JobDefinition job;
   job.startTime = L"0_:00";
-  job.endTime = L"25:00";
   job.lastAutomatisationTab = 3;
   page_.Load(job);
-
   SetFocus(page_.editStartTime.EditHandle());
   SetFocus(page_.checkBetween.Handle());
   PumpMessages();
@@ -265,6 +275,8 @@ TEST_F(WizardAutomationPageTest, LeavingAWrongWindowFieldPutsTheFocusBackAndBeep
   EXPECT_EQ(GetFocus(), page_.editStartTime.EditHandle());
 
   // Leaving the end field by opening another panel opens the limit panel again.
+  page_.editStartTime.SetValue(L"08:00");
+  page_.editEndTime.SetValue(L"25:00");
   SetFocus(page_.editEndTime.EditHandle());
   page_.OpenPanel(AutomationPanel::Time);
   SetFocus(page_.checkTime.Handle());
@@ -279,6 +291,20 @@ TEST_F(WizardAutomationPageTest, LeavingAWrongWindowFieldPutsTheFocusBackAndBeep
   PumpMessages();
   EXPECT_EQ(prompts_.beeps, 2);
   EXPECT_EQ(GetFocus(), page_.checkBetween.Handle());
+}
+
+TEST_F(WizardAutomationPageTest, TwoWrongWindowFieldsDoNotTakeTheFocusFromEachOther) {
+  JobDefinition job;
+  job.startTime = L"99:00";
+  job.endTime = L"__:__";
+  job.lastAutomatisationTab = 3;
+  page_.Load(job);
+  SetFocus(page_.editStartTime.EditHandle());
+  SetFocus(page_.editEndTime.EditHandle());
+  PumpMessages();
+  PumpMessages();
+  EXPECT_EQ(prompts_.beeps, 1);
+  EXPECT_EQ(GetFocus(), page_.editStartTime.EditHandle());
 }
 
 TEST_F(WizardAutomationPageTest, ThePanelOpenedAtLoadFollowsTheSystemEventsAndTheStoredPanel) {

@@ -37,7 +37,6 @@ constexpr AutomationPanel kCondition = AutomationPanel::Condition;
 
 constexpr int kWeekdaysTab = 0;
 constexpr int kMonthDaysTab = 1;
-constexpr int kMonthDayEntries = 32;
 
 constexpr wchar_t kChooseFileTitle[] = L"Datei ausw\u00E4hlen";
 constexpr wchar_t kChooseFolderTitle[] = L"W\u00E4hlen Sie hier den Ordner aus, der gepr\u00FCft werden soll.";
@@ -132,8 +131,7 @@ WizardAutomationPage::WizardAutomationPage(WizardContext& context)
                     Weekday(*this, 4, L"Wiz5CheckFriday", L"Freitag"),
                     Weekday(*this, 5, L"Wiz5CheckSaturday", L"Samstag"),
                     Weekday(*this, 6, L"Wiz5CheckSunday", L"Sonntag")},
-      listMonthDays(*this, {.name = L"Wiz5ListMonthDays", .design = In(kLimit, 40, 68, 320, 176)},
-                    ListChecks::CheckBoxes, ListSelection::Single),
+      listMonthDays(*this, {.name = L"Wiz5ListMonthDays", .design = In(kLimit, 40, 68, 320, 176)}),
       checkBetween(*this, {.name = L"Wiz5CheckBetween", .design = In(kLimit, 20, 256, 500, 22),
                            .text = L"Synchronisation nur in folgendem Zeitraum durchf\u00FChren:"}),
       labelBetween(*this, {.name = L"Wiz5LabelBetween", .design = In(kLimit, 40, 289, 70, 20), .text = L"Zwischen"}),
@@ -189,9 +187,7 @@ void WizardAutomationPage::OnCreated() {
   tabDays.AddTab(L"Wochentage");
   tabDays.AddTab(L"Monatstage");
   tabDays.onTabChanged = [this](int tab) { ShowDaySheet(tab); };
-  listMonthDays.AddColumn(L"Monatstage", 290);
-  for (int day = 1; day < kMonthDayEntries; ++day) listMonthDays.AddItem(std::to_wstring(day) + L". Tag im Monat");
-  listMonthDays.AddItem(L"Letzter Monatstag");
+  listMonthDays.Fill();
   for (const wchar_t* type : {L"Datei existiert", L"Datei existiert nicht", L"Ordner existiert",
                               L"Ordner existiert nicht", L"Datei aktiv", L"Datei nicht aktiv"}) {
     comboCondition.AddItem(type);
@@ -226,9 +222,7 @@ void WizardAutomationPage::Load(const JobDefinition& job) {
   comboMapping.Select(drive);
 
   for (size_t day = 0; day < checkWeekdays.size(); ++day) checkWeekdays[day].SetChecked(job.weekdays[day]);
-  for (int entry = 0; entry < kMonthDayEntries; ++entry) {
-    listMonthDays.SetChecked(entry, job.monthDays[static_cast<size_t>(entry)]);
-  }
+  listMonthDays.SetDays(job.monthDays);
   ChooseDayRestriction(job.dayRestriction == DayRestriction::MonthDays ? DayRestriction::MonthDays
                                                                        : DayRestriction::Weekdays);
   checkBetween.SetChecked(job.betweenEnabled);
@@ -266,9 +260,7 @@ void WizardAutomationPage::Store(JobDefinition& job) const {
   job.mappingName = job.mappingEnabled ? comboMapping.ItemText(comboMapping.SelectedIndex()) : std::wstring();
 
   for (size_t day = 0; day < checkWeekdays.size(); ++day) job.weekdays[day] = checkWeekdays[day].IsChecked();
-  for (int entry = 0; entry < kMonthDayEntries; ++entry) {
-    job.monthDays[static_cast<size_t>(entry)] = listMonthDays.IsChecked(entry);
-  }
+  job.monthDays = listMonthDays.Days();
   job.dayRestriction = radioMonthDays.IsChecked() ? DayRestriction::MonthDays : DayRestriction::Weekdays;
   job.betweenEnabled = checkBetween.IsChecked();
   job.startTime = editStartTime.Value();
@@ -362,13 +354,13 @@ void WizardAutomationPage::BrowseConditionPath() {
 }
 
 void WizardAutomationPage::OnStartTimeLeft() {
-  if (IsValidClockTimeField(editStartTime.Value())) return;
+  if (refocusing_ || IsValidClockTimeField(editStartTime.Value())) return;
   PostMessageW(Handle(), kRefocusTimeField, 0, 0);
   context_.prompts.Beep();
 }
 
 void WizardAutomationPage::OnEndTimeLeft() {
-  if (IsValidClockTimeField(editEndTime.Value())) return;
+  if (refocusing_ || IsValidClockTimeField(editEndTime.Value())) return;
   OpenPanel(kLimit);
   PostMessageW(Handle(), kRefocusTimeField, 1, 0);
   context_.prompts.Beep();
@@ -386,7 +378,11 @@ LRESULT WizardAutomationPage::OnMessage(UINT message, WPARAM wParam, LPARAM lPar
     case kRefocusTimeField: {
       TimeField& field = wParam == 0 ? editStartTime : editEndTime;
       if (wParam != 0) OpenPanel(kLimit);
+      // The field that gives the focus up is not left by the user: were it
+      // invalid too, the two would take the focus from each other forever.
+      refocusing_ = true;
       if (IsWindowVisible(field.Handle())) SetFocus(field.EditHandle());
+      refocusing_ = false;
       return 0;
     }
   }

@@ -10,12 +10,12 @@
 
 #include "app/jobs/automation_rules.h"
 #include "app/jobs/ui/form_usb.h"
+#include "app/jobs/ui/month_day_list.h"
 #include "app/jobs/ui/wizard_context.h"
 #include "app/jobs/ui/wizard_page.h"
 #include "common/ui/click_label.h"
 #include "common/ui/controls.h"
 #include "common/ui/flat_button.h"
-#include "common/ui/list_view.h"
 #include "common/ui/number_field.h"
 #include "common/ui/tab_control.h"
 #include "common/ui/time_field.h"
@@ -71,7 +71,7 @@ class WizardAutomationPage : public WizardPage {
   RadioButton radioMonthDays;
   TabControl tabDays;
   std::array<CheckBox, 7> checkWeekdays;  // Monday first
-  ListView listMonthDays;
+  MonthDayList listMonthDays;
   CheckBox checkBetween;
   Label labelBetween;
   TimeField editStartTime;
@@ -105,6 +105,7 @@ class WizardAutomationPage : public WizardPage {
   WizardContext& context_;
   FormUsb formUsb_;
   AutomationPanel opened_ = AutomationPanel::Time;
+  bool refocusing_ = false;  // a time field left invalid is taking the focus back
   // The controls each panel shows while it is open.
   std::array<std::vector<Control*>, kAutomationPanelCount> panelControls_;
 };
