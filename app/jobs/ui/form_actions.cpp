@@ -162,47 +162,37 @@ void FormActions::ShowPanel(ActionPanel panel, ActionTime time, ActionKind kind)
   }
 }
 
+std::vector<FormActions::TextBinding> FormActions::TextBindings() {
+  return {{&editFile, &ActionFields::program},         {&editParams, &ActionFields::parameters},
+          {&editMessage, &ActionFields::messageText},  {&editRecipient, &ActionFields::recipient},
+          {&editSubject, &ActionFields::subject},      {&editSender, &ActionFields::sender},
+          {&editProcess, &ActionFields::processName},  {&editLetter, &ActionFields::driveLetter},
+          {&editPath, &ActionFields::remotePath},      {&editUser, &ActionFields::user},
+          {&editPassword, &ActionFields::password}};
+}
+
+std::vector<FormActions::CheckBinding> FormActions::CheckBindings() {
+  return {{&checkWait, &ActionFields::waitForEnd},
+          {&checkCancel, &ActionFields::offerCancel},
+          {&checkOnlyErrors, &ActionFields::onlyOnErrors},
+          {&checkForce, &ActionFields::forceEnd}};
+}
+
 void FormActions::SetFields(const ActionFields& fields) {
-  editFile.SetText(fields.program);
-  editParams.SetText(fields.parameters);
-  checkWait.SetChecked(fields.waitForEnd);
+  for (const auto& [edit, member] : TextBindings()) edit->SetText(fields.*member);
+  for (const auto& [check, member] : CheckBindings()) check->SetChecked(fields.*member);
   editPause.SetText(std::to_wstring(fields.pauseSeconds));
-  editMessage.SetText(fields.messageText);
-  checkCancel.SetChecked(fields.offerCancel);
-  editRecipient.SetText(fields.recipient);
-  editSubject.SetText(fields.subject);
-  editSender.SetText(fields.sender);
-  checkOnlyErrors.SetChecked(fields.onlyOnErrors);
   SelectItem(comboJob, fields.jobName);
   if (fields.jobName.empty() && comboJob.ItemCount() > 0) comboJob.Select(0);
-  editProcess.SetText(fields.processName);
-  checkForce.SetChecked(fields.forceEnd);
-  editLetter.SetText(fields.driveLetter);
-  editPath.SetText(fields.remotePath);
-  editUser.SetText(fields.user);
-  editPassword.SetText(fields.password);
   SelectItem(comboDrive, fields.removalDrive);
 }
 
-ActionFields FormActions::Fields() const {
+ActionFields FormActions::Fields() {
   ActionFields fields;
-  fields.program = editFile.Text();
-  fields.parameters = editParams.Text();
-  fields.waitForEnd = checkWait.IsChecked();
+  for (const auto& [edit, member] : TextBindings()) fields.*member = edit->Text();
+  for (const auto& [check, member] : CheckBindings()) fields.*member = check->IsChecked();
   fields.pauseSeconds = PauseSecondsOfText(editPause.Text());
-  fields.messageText = editMessage.Text();
-  fields.offerCancel = checkCancel.IsChecked();
-  fields.recipient = editRecipient.Text();
-  fields.subject = editSubject.Text();
-  fields.sender = editSender.Text();
-  fields.onlyOnErrors = checkOnlyErrors.IsChecked();
   fields.jobName = SelectedText(comboJob);
-  fields.processName = editProcess.Text();
-  fields.forceEnd = checkForce.IsChecked();
-  fields.driveLetter = editLetter.Text();
-  fields.remotePath = editPath.Text();
-  fields.user = editUser.Text();
-  fields.password = editPassword.Text();
   fields.removalDrive = SelectedText(comboDrive);
   return fields;
 }

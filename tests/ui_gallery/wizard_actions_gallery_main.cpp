@@ -1,0 +1,197 @@
+// Shows page 6 of the job wizard (the action list) with sample actions, its
+// "Hinzufügen ▼" menu and each panel of the action editor, so that a person
+// can look at them (scripts/screenshots takes the pictures).
+//
+// wizard_actions_gallery.exe <seconds> <scene>: the program ends itself after
+// that many seconds. Scenes: "page"; "menu_before" and "menu_after" (the menu
+// with one submenu open); "file", "pause", "message", "report", "job",
+// "process", "network", "disconnect", "drive" (the editor's panels, filled
+// with sample values); "refused" (the network panel after a refused drive
+// letter). Once the scene is painted it prints
+// "ready <left> <top> <width> <height>" (screen pixels).
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <functional>
+#include <string>
+
+#include "app/jobs/ui/wizard_actions_page.h"
+#include "common/language_files_win.h"
+#include "common/program_folder_win.h"
+#include "tests/support/page_host_form_win.h"
+#include "tests/support/scripted_wizard_prompts.h"
+
+namespace mv {
+namespace {
+
+HWND g_shown = nullptr;
+std::function<void()> g_prepare;
+// Thread timers get their ids from the system.
+UINT_PTR g_prepareTimer = 0;
+UINT_PTR g_readyTimer = 0;
+UINT_PTR g_endTimer = 0;
+
+void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (id == g_prepareTimer && g_prepare) g_prepare();
+  if (id == g_readyTimer) {
+    RECT r{};
+    GetWindowRect(g_shown, &r);
+    // A menu stands outside the window: the picture takes the menu's area too.
+    if (const HWND menu = FindWindowW(L"#32768", nullptr); menu && IsWindowVisible(menu)) {
+      for (HWND m = menu; m; m = FindWindowExW(nullptr, m, L"#32768", nullptr)) {
+        RECT part{};
+        GetWindowRect(m, &part);
+        UnionRect(&r, &r, &part);
+      }
+    }
+    std::printf("ready %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    std::fflush(stdout);
+  }
+  if (id == g_endTimer) {
+    EndMenu();
+    PostQuitMessage(0);
+  }
+}
+
+LangStrings GermanStrings() {
+  ProfileLanguageFiles files(ProgramFolder() + L"..\\bin\\");
+  LangStrings strings;
+  for (int n = 0; n < kMessageTextCount; ++n) {
+    strings.Set(n, UnwrapAngleBrackets(files.Read(L"deutsch", kMessageSection, L"Str" + std::to_wstring(n))));
+  }
+  return strings;
+}
+
+JobAction Sample(ActionTime time, ActionKind kind, std::wstring file = L"", std::wstring params = L"") {
+  JobAction a;
+  a.time = time;
+  a.kind = kind;
+  a.file = std::move(file);
+  a.params = std::move(params);
+  return a;
+}
+
+JobDefinition SampleJob(const LangStrings& strings) {
+  JobDefinition job;
+  using K = ActionKind;
+  constexpr auto kBefore = ActionTime::Before;
+  constexpr auto kAfter = ActionTime::After;
+  job.actions = {
+      Sample(kBefore, K::EndProcess, L"outlook.exe"),
+      Sample(kBefore, K::ConnectDrive, L"Z: (\\\\nas\\sicherung)", L"anna"),
+      Sample(kBefore, K::ShowMessage, L"Bitte die externe Festplatte anschlie\u00DFen.", L"CANCEL"),
+      Sample(kAfter, K::Pause, L"30 " + strings.Str(Msg::SecondsUnit)),
+      Sample(kAfter, K::RunProgramAndWait, L"C:\\Tools\\pruefen.exe", L"/bericht"),
+      Sample(kAfter, K::MailReport, L"anna@example.org", L"Sicherung"),
+      Sample(kAfter, K::DisconnectDrive, L"Z:"),
+      Sample(kAfter, K::SafelyRemoveDrive, L"F:"),
+      Sample(kAfter, K::ShutDownWindows),
+  };
+  job.executeActions = true;
+  return job;
+}
+
+// Opens the menu and, by the keyboard, one of its submenus.
+void OpenSubmenu(int downs) {
+  const HWND menu = FindWindowW(L"#32768", nullptr);
+  if (!menu) return;
+  for (int i = 0; i < downs; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageW(menu, WM_KEYDOWN, VK_RIGHT, 0);
+}
+
+struct EditorScene {
+  const wchar_t* name;
+  const wchar_t* command;
+  std::function<void(FormActions&)> fill;
+};
+
+const EditorScene kEditorScenes[] = {
+    {L"file", L"Wiz6MenuBeforeRunFile",
+     [](FormActions& e) {
+       e.editFile.SetText(L"C:\\Tools\\vorbereiten.exe");
+       e.editParams.SetText(L"/still");
+       e.checkWait.SetChecked(true);
+     }},
+    {L"pause", L"Wiz6MenuAfterPause", [](FormActions&) {}},
+    {L"message", L"Wiz6MenuBeforeMessage",
+     [](FormActions& e) { e.editMessage.SetText(L"Bitte die externe Festplatte anschlie\u00DFen."); }},
+    {L"report", L"Wiz6MenuAfterMailReport",
+     [](FormActions& e) {
+       e.editRecipient.SetText(L"anna@example.org");
+       e.editSubject.SetText(L"Sicherung");
+       e.checkOnlyErrors.SetChecked(true);
+     }},
+    {L"job", L"Wiz6MenuAfterRunJob", [](FormActions& e) { e.comboJob.Select(1); }},
+    {L"process", L"Wiz6MenuBeforeEndProcess", [](FormActions& e) { e.editProcess.SetText(L"outlook.exe"); }},
+    {L"network", L"Wiz6MenuBeforeConnectDrive",
+     [](FormActions& e) {
+       e.editLetter.SetText(L"Z");
+       e.editPath.SetText(L"\\\\nas\\sicherung");
+       e.editUser.SetText(L"anna");
+       e.editPassword.SetText(L"geheim");
+     }},
+    {L"disconnect", L"Wiz6MenuAfterDisconnectDrive", [](FormActions& e) { e.editLetter.SetText(L"Z"); }},
+    {L"drive", L"Wiz6MenuAfterSafelyRemove", [](FormActions& e) { e.comboDrive.Select(5); }},
+    {L"refused", L"Wiz6MenuBeforeConnectDrive",
+     [](FormActions& e) {
+       e.editLetter.SetText(L"1");
+       e.editPath.SetText(L"\\\\nas\\sicherung");
+       e.buttonOk.Click();
+     }},
+};
+
+}  // namespace
+}  // namespace mv
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
+  wchar_t* rest = nullptr;
+  const long seconds = std::wcstol(commandLine, &rest, 10);
+  while (*rest == L' ') ++rest;
+  const std::wstring scene = rest;
+
+  const mv::LangStrings strings = mv::GermanStrings();
+  mv::ScriptedWizardPrompts prompts;
+  mv::WizardContext context{prompts, strings, {},
+                            [] { return std::vector<std::wstring>{L"Fotos sichern", L"Musik", L"Angebote"}; }, {},
+                            {}};
+  mv::test::PageHostForm host({760, 520}, {640, 480});
+  if (!host.Create(L"Mirrovantica")) return 1;
+  mv::WizardActionsPage page(context);
+  if (!page.Create(host.Handle())) return 1;
+  page.Load(mv::SampleJob(strings));
+  page.listActions.Select(2);
+  page.Show();
+  host.CenterOnScreen();
+  host.Show();
+  UpdateWindow(host.Handle());
+  mv::g_shown = host.Handle();
+
+  if (seconds > 0) mv::g_endTimer = SetTimer(nullptr, 0, static_cast<UINT>(seconds * 1000), &mv::OnTimer);
+  mv::g_prepareTimer = SetTimer(nullptr, 0, 200, &mv::OnTimer);
+  mv::g_readyTimer = SetTimer(nullptr, 0, 700, &mv::OnTimer);
+  if (scene == L"menu_before" || scene == L"menu_after") {
+    mv::g_prepare = [downs = scene == L"menu_before" ? 0 : 1] { mv::OpenSubmenu(downs); };
+    RECT button{};
+    GetWindowRect(page.buttonAdd.Handle(), &button);
+    page.AddActionMenu().ShowAt(page.Handle(), {button.left, button.bottom});
+  } else if (scene != L"page") {
+    const mv::EditorScene* chosen = nullptr;
+    for (const mv::EditorScene& s : mv::kEditorScenes) {
+      if (scene == s.name) chosen = &s;
+    }
+    if (!chosen) return 2;
+    mv::FormActions& editor = page.Editor();
+    mv::g_shown = editor.Handle();
+    mv::g_prepare = [&editor, chosen] { chosen->fill(editor); };
+    page.AddActionMenu().Find(chosen->command)->onClick();
+  }
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}
