@@ -94,12 +94,17 @@ JobDefinition SampleJob(const LangStrings& strings) {
   return job;
 }
 
-// Opens the menu and, by the keyboard, one of its submenus.
+// Opens one of the open menu's submenus by the keyboard, as the user would.
 void OpenSubmenu(int downs) {
-  const HWND menu = FindWindowW(L"#32768", nullptr);
-  if (!menu) return;
-  for (int i = 0; i < downs; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
-  PostMessageW(menu, WM_KEYDOWN, VK_RIGHT, 0);
+  const auto press = [](WORD key) {
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+  };
+  for (int i = 0; i < downs; ++i) press(VK_DOWN);
+  press(VK_RIGHT);
 }
 
 struct EditorScene {
@@ -173,7 +178,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   mv::g_prepareTimer = SetTimer(nullptr, 0, 200, &mv::OnTimer);
   mv::g_readyTimer = SetTimer(nullptr, 0, 700, &mv::OnTimer);
   if (scene == L"menu_before" || scene == L"menu_after") {
-    mv::g_prepare = [downs = scene == L"menu_before" ? 0 : 1] { mv::OpenSubmenu(downs); };
+    mv::g_prepare = [downs = scene == L"menu_before" ? 1 : 2] { mv::OpenSubmenu(downs); };
     RECT button{};
     GetWindowRect(page.buttonAdd.Handle(), &button);
     page.AddActionMenu().ShowAt(page.Handle(), {button.left, button.bottom});
