@@ -7,6 +7,7 @@
 
 #include "app/fs/coder.h"
 #include "app/jobs/action_captions.h"
+#include "tests/support/action_rows.h"
 #include "tests/support/named_strings.h"
 
 namespace mv::test {
@@ -25,18 +26,6 @@ class MarkingProtection : public PasswordProtection {
 
 constexpr auto kBefore = ActionTime::Before;
 constexpr auto kAfter = ActionTime::After;
-
-JobAction Row(ActionTime time, ActionKind kind, std::wstring file, std::wstring params = L"", std::wstring from = L"",
-              std::wstring additional = L"") {
-  JobAction a;
-  a.time = time;
-  a.kind = kind;
-  a.file = std::move(file);
-  a.params = std::move(params);
-  a.from = std::move(from);
-  a.additional = std::move(additional);
-  return a;
-}
 
 ActionFields FileFields(bool wait) {
   ActionFields f;
@@ -103,41 +92,42 @@ std::vector<PanelCase> PanelCases() {
   const ActionFields cleared;
   return {
       {"file", kBefore, K::RunProgram, FileFields(false),
-       Row(kBefore, K::RunProgram, L"C:\\Tools\\backup.exe", L"/quiet /log"), FileFields(false)},
+       ActionRow(kBefore, K::RunProgram, L"C:\\Tools\\backup.exe", L"/quiet /log"), FileFields(false)},
       {"file waiting", kAfter, K::RunProgram, FileFields(true),
-       Row(kAfter, K::RunProgramAndWait, L"C:\\Tools\\backup.exe", L"/quiet /log"), FileFields(true)},
-      {"pause", kBefore, K::Pause, PauseFields(45), Row(kBefore, K::Pause, L"45 S169"), PauseFields(45)},
-      {"pause too long", kAfter, K::Pause, PauseFields(500), Row(kAfter, K::Pause, L"120 S169"), PauseFields(120)},
-      {"pause too short", kAfter, K::Pause, PauseFields(0), Row(kAfter, K::Pause, L"1 S169"), PauseFields(1)},
+       ActionRow(kAfter, K::RunProgramAndWait, L"C:\\Tools\\backup.exe", L"/quiet /log"), FileFields(true)},
+      {"pause", kBefore, K::Pause, PauseFields(45), ActionRow(kBefore, K::Pause, L"45 S169"), PauseFields(45)},
+      {"pause too long", kAfter, K::Pause, PauseFields(500), ActionRow(kAfter, K::Pause, L"120 S169"),
+       PauseFields(120)},
+      {"pause too short", kAfter, K::Pause, PauseFields(0), ActionRow(kAfter, K::Pause, L"1 S169"), PauseFields(1)},
       {"message with cancel", kBefore, K::ShowMessage, MessageFields(true),
-       Row(kBefore, K::ShowMessage, L"Bitte das Laufwerk einstecken.", L"CANCEL"), MessageFields(true)},
+       ActionRow(kBefore, K::ShowMessage, L"Bitte das Laufwerk einstecken.", L"CANCEL"), MessageFields(true)},
       {"message without cancel", kBefore, K::ShowMessage, MessageFields(false),
-       Row(kBefore, K::ShowMessage, L"Bitte das Laufwerk einstecken."), MessageFields(false)},
+       ActionRow(kBefore, K::ShowMessage, L"Bitte das Laufwerk einstecken."), MessageFields(false)},
       {"message after the run", kAfter, K::ShowMessage, MessageFields(true),
-       Row(kAfter, K::ShowMessage, L"Bitte das Laufwerk einstecken."), MessageFields(false)},
+       ActionRow(kAfter, K::ShowMessage, L"Bitte das Laufwerk einstecken."), MessageFields(false)},
       {"report always", kAfter, K::MailReport, ReportFields(false),
-       Row(kAfter, K::MailReport, L"it@example.org, chef@example.org", L"Sicherung", L"backup@example.org",
-           L"INACTIVE"),
+       ActionRow(kAfter, K::MailReport, L"it@example.org, chef@example.org", L"Sicherung", L"backup@example.org",
+                 L"INACTIVE"),
        ReportFields(false)},
       {"report on errors", kAfter, K::MailReport, ReportFields(true),
-       Row(kAfter, K::MailReport, L"it@example.org, chef@example.org", L"Sicherung", L"backup@example.org",
-           L"ACTIVE"),
+       ActionRow(kAfter, K::MailReport, L"it@example.org, chef@example.org", L"Sicherung", L"backup@example.org",
+                 L"ACTIVE"),
        ReportFields(true)},
-      {"job", kAfter, K::RunJob, JobFields(), Row(kAfter, K::RunJob, L"Fotos"), JobFields()},
+      {"job", kAfter, K::RunJob, JobFields(), ActionRow(kAfter, K::RunJob, L"Fotos"), JobFields()},
       {"process asked", kBefore, K::EndProcess, ProcessFields(false),
-       Row(kBefore, K::EndProcess, L"outlook.exe", L"", L"", L"INACTIVE"), ProcessFields(false)},
+       ActionRow(kBefore, K::EndProcess, L"outlook.exe", L"", L"", L"INACTIVE"), ProcessFields(false)},
       {"process forced", kBefore, K::EndProcess, ProcessFields(true),
-       Row(kBefore, K::EndProcess, L"outlook.exe", L"", L"", L"ACTIVE"), ProcessFields(true)},
+       ActionRow(kBefore, K::EndProcess, L"outlook.exe", L"", L"", L"ACTIVE"), ProcessFields(true)},
       {"connect", kBefore, K::ConnectDrive, NetworkFields(L"Z", L"\\\\nas\\daten\\", L"backup", L"geheim"),
-       Row(kBefore, K::ConnectDrive, L"Z: (\\\\nas\\daten\\)", L"backup", L"DPAPI:c2VhbGVkOmcAZQBoAGUAaQBtAA=="),
+       ActionRow(kBefore, K::ConnectDrive, L"Z: (\\\\nas\\daten\\)", L"backup", L"DPAPI:c2VhbGVkOmcAZQBoAGUAaQBtAA=="),
        NetworkFields(L"Z", L"\\\\nas\\daten\\", L"backup", L"geheim")},
       {"connect without password", kBefore, K::ConnectDrive, NetworkFields(L"y", L"\\\\srv\\a", L"", L""),
-       Row(kBefore, K::ConnectDrive, L"y: (\\\\srv\\a)"), NetworkFields(L"y", L"\\\\srv\\a", L"", L"")},
+       ActionRow(kBefore, K::ConnectDrive, L"y: (\\\\srv\\a)"), NetworkFields(L"y", L"\\\\srv\\a", L"", L"")},
       {"disconnect", kAfter, K::DisconnectDrive, NetworkFields(L"Z", L"", L"", L""),
-       Row(kAfter, K::DisconnectDrive, L"Z:"), NetworkFields(L"Z", L"", L"", L"")},
-      {"drive", kAfter, K::SafelyRemoveDrive, DriveFields(L"F:"), Row(kAfter, K::SafelyRemoveDrive, L"F:"),
+       ActionRow(kAfter, K::DisconnectDrive, L"Z:"), NetworkFields(L"Z", L"", L"", L"")},
+      {"drive", kAfter, K::SafelyRemoveDrive, DriveFields(L"F:"), ActionRow(kAfter, K::SafelyRemoveDrive, L"F:"),
        DriveFields(L"F:")},
-      {"no parameters", kAfter, K::ShutDownWindows, cleared, Row(kAfter, K::ShutDownWindows, L""), cleared},
+      {"no parameters", kAfter, K::ShutDownWindows, cleared, ActionRow(kAfter, K::ShutDownWindows, L""), cleared},
   };
 }
 
@@ -169,15 +159,15 @@ TEST(ActionFields, OldRowsFillTheEditor) {
   ActionFields processAbsent = ProcessFields(false);
   const Case cases[] = {
       // A password stored by earlier versions in the scrambled form.
-      {Row(kBefore, ActionKind::ConnectDrive, L"X: (\\\\alt\\freigabe)", L"", EncodeStoredPassword("alt")),
+      {ActionRow(kBefore, ActionKind::ConnectDrive, L"X: (\\\\alt\\freigabe)", L"", EncodeStoredPassword("alt")),
        oldPassword},
-      {Row(kBefore, ActionKind::ConnectDrive, L"Q:"), shortFile},
+      {ActionRow(kBefore, ActionKind::ConnectDrive, L"Q:"), shortFile},
       // "Additional" absent in old rows: the process is asked to end.
-      {Row(kBefore, ActionKind::EndProcess, L"outlook.exe"), processAbsent},
-      {Row(kBefore, ActionKind::Pause, L"7"), PauseFields(7)},
-      {Row(kBefore, ActionKind::Pause, L"lang"), PauseFields(30)},
-      {Row(kBefore, ActionKind::Pause, L"0900 Sekunden"), PauseFields(120)},
-      {Row(kAfter, ActionKind::SafelyRemoveDrive, L""), DriveFields(L"A:")},
+      {ActionRow(kBefore, ActionKind::EndProcess, L"outlook.exe"), processAbsent},
+      {ActionRow(kBefore, ActionKind::Pause, L"7"), PauseFields(7)},
+      {ActionRow(kBefore, ActionKind::Pause, L"lang"), PauseFields(30)},
+      {ActionRow(kBefore, ActionKind::Pause, L"0900 Sekunden"), PauseFields(120)},
+      {ActionRow(kAfter, ActionKind::SafelyRemoveDrive, L""), DriveFields(L"A:")},
   };
   for (const Case& c : cases) EXPECT_EQ(FieldsOfAction(c.row, protection), c.expected) << c.row.file;
 }
@@ -205,21 +195,31 @@ TEST(ActionCaptions, EachKindHasItsCaption) {
   const ActionMenuCaptions menu{L"Meldung anzeigen", L"Hardware sicher entfernen"};
   using K = ActionKind;
   const std::pair<K, const wchar_t*> cases[] = {
-      {K::RunProgram, L"S136"},      {K::RunProgramAndWait, L"S137"}, {K::RestartWindows, L"S138"},
-      {K::ShutDownWindows, L"S139"}, {K::Standby, L"S140"},           {K::CloseOutlook, L"S141"},
-      {K::StartOutlook, L"S142"},    {K::MailReport, L"S170"},        {K::Pause, L"S207"},
-      {K::EndProgram, L"S206"},      {K::RunJob, L"S216"},            {K::ConnectDrive, L"S228"},
-      {K::DisconnectDrive, L"S229"}, {K::ShowMessage, L"Meldung anzeigen"},
+      {K::RunProgram, L"S136"},
+      {K::RunProgramAndWait, L"S137"},
+      {K::RestartWindows, L"S138"},
+      {K::ShutDownWindows, L"S139"},
+      {K::Standby, L"S140"},
+      {K::CloseOutlook, L"S141"},
+      {K::StartOutlook, L"S142"},
+      {K::MailReport, L"S170"},
+      {K::Pause, L"S207"},
+      {K::EndProgram, L"S206"},
+      {K::RunJob, L"S216"},
+      {K::ConnectDrive, L"S228"},
+      {K::DisconnectDrive, L"S229"},
+      {K::ShowMessage, L"Meldung anzeigen"},
       {K::SafelyRemoveDrive, L"Hardware sicher entfernen"},
-      {K::EndProcess, L"S258"},      {static_cast<K>(42), L"42"},
+      {K::EndProcess, L"S258"},
+      {static_cast<K>(42), L"42"},
   };
   for (const auto& [kind, caption] : cases) EXPECT_EQ(ActionCaption(kind, strings, menu), caption);
 }
 
 TEST(ActionCaptions, DetailsShowTheFileAndAProgramsParameters) {
-  EXPECT_EQ(ActionDetailsText(Row(kBefore, ActionKind::RunProgram, L"a.exe", L"/x")), L"a.exe /x");
-  EXPECT_EQ(ActionDetailsText(Row(kBefore, ActionKind::RunProgramAndWait, L"a.exe")), L"a.exe");
-  EXPECT_EQ(ActionDetailsText(Row(kBefore, ActionKind::ConnectDrive, L"Z: (\\\\nas\\d)", L"user", L"DPAPI:xyz")),
+  EXPECT_EQ(ActionDetailsText(ActionRow(kBefore, ActionKind::RunProgram, L"a.exe", L"/x")), L"a.exe /x");
+  EXPECT_EQ(ActionDetailsText(ActionRow(kBefore, ActionKind::RunProgramAndWait, L"a.exe")), L"a.exe");
+  EXPECT_EQ(ActionDetailsText(ActionRow(kBefore, ActionKind::ConnectDrive, L"Z: (\\\\nas\\d)", L"user", L"DPAPI:xyz")),
             L"Z: (\\\\nas\\d)");
 }
 

@@ -37,13 +37,9 @@ TEST(ActionList, ANewActionLandsAtTheEndOfItsGroup) {
     std::size_t index;
   };
   const Case cases[] = {
-      {L"", L'X', L"X", 0},
-      {L"", L'x', L"x", 0},
-      {L"AB", L'X', L"ABX", 2},
+      {L"", L'X', L"X", 0},         {L"", L'x', L"x", 0},         {L"AB", L'X', L"ABX", 2},
       {L"ab", L'X', L"Xab", 0},  // before the first after-action
-      {L"ABcd", L'X', L"ABXcd", 2},
-      {L"ABcd", L'x', L"ABcdx", 4},
-      {L"AB", L'x', L"ABx", 2},
+      {L"ABcd", L'X', L"ABXcd", 2}, {L"ABcd", L'x', L"ABcdx", 4}, {L"AB", L'x', L"ABx", 2},
   };
   for (const Case& c : cases) {
     std::vector<JobAction> actions = ListOf(c.list);

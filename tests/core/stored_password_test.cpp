@@ -88,8 +88,8 @@ TEST(Base64Text, AcceptsOnlyWhatTheEncoderGives) {
     const char* text;
     bool valid;
   };
-  const Case cases[] = {{"", true},      {"QQ==", true}, {"QUI=", true},  {"QUJD", true}, {"QUJDRA==", true},
-                        {"QQ=", false},  {"Q===", false}, {"QU=D", false}, {"QU:D", false}, {"====", false}};
+  const Case cases[] = {{"", true},     {"QQ==", true},  {"QUI=", true},  {"QUJD", true},  {"QUJDRA==", true},
+                        {"QQ=", false}, {"Q===", false}, {"QU=D", false}, {"QU:D", false}, {"====", false}};
   for (const Case& c : cases) EXPECT_EQ(IsBase64Text(c.text), c.valid) << c.text;
 }
 

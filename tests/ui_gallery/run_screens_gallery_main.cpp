@@ -16,9 +16,8 @@
 
 #include "app/shell/ui/main_window_run_screen.h"
 #include "app/shell/shell_opener_win.h"
-#include "common/language_files_win.h"
-#include "common/program_folder_win.h"
 #include "common/registry_win.h"
+#include "tests/support/german_strings_win.h"
 
 namespace mv {
 namespace {
@@ -43,16 +42,6 @@ void CALLBACK OnTimer(HWND window, UINT, UINT_PTR id, DWORD) {
     EndMenu();
     PostQuitMessage(0);
   }
-}
-
-// The German message texts from the language file beside the programs.
-LangStrings GermanStrings() {
-  ProfileLanguageFiles files(ProgramFolder() + L"..\\bin\\");
-  LangStrings strings;
-  for (int n = 0; n < kMessageTextCount; ++n) {
-    strings.Set(n, UnwrapAngleBrackets(files.Read(L"deutsch", kMessageSection, L"Str" + std::to_wstring(n))));
-  }
-  return strings;
 }
 
 void ShowProgress(MainRunView& view, RunState& state, const LangStrings& strings) {
@@ -101,7 +90,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   mv::RunState runState;
   runState.CurrentJob = L"Fotos sichern";
   mv::TProgramOptions options;
-  const mv::LangStrings strings = mv::GermanStrings();
+  const mv::LangStrings strings = mv::test::GermanStrings();
   mv::ShellExecuteOpener shell;
   mv::MainWindow window({registry, runState, options, strings, shell, L""}, {});
   if (!window.Create()) return 1;

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "app/jobs/ui/wizard_actions_page.h"
-#include "common/language_files_win.h"
-#include "common/program_folder_win.h"
+#include "tests/support/action_rows.h"
+#include "tests/support/german_strings_win.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
 
@@ -56,39 +56,21 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
   }
 }
 
-LangStrings GermanStrings() {
-  ProfileLanguageFiles files(ProgramFolder() + L"..\\bin\\");
-  LangStrings strings;
-  for (int n = 0; n < kMessageTextCount; ++n) {
-    strings.Set(n, UnwrapAngleBrackets(files.Read(L"deutsch", kMessageSection, L"Str" + std::to_wstring(n))));
-  }
-  return strings;
-}
-
-JobAction Sample(ActionTime time, ActionKind kind, std::wstring file = L"", std::wstring params = L"") {
-  JobAction a;
-  a.time = time;
-  a.kind = kind;
-  a.file = std::move(file);
-  a.params = std::move(params);
-  return a;
-}
-
 JobDefinition SampleJob(const LangStrings& strings) {
   JobDefinition job;
   using K = ActionKind;
   constexpr auto kBefore = ActionTime::Before;
   constexpr auto kAfter = ActionTime::After;
   job.actions = {
-      Sample(kBefore, K::EndProcess, L"outlook.exe"),
-      Sample(kBefore, K::ConnectDrive, L"Z: (\\\\nas\\sicherung)", L"anna"),
-      Sample(kBefore, K::ShowMessage, L"Bitte die externe Festplatte anschlie\u00DFen.", L"CANCEL"),
-      Sample(kAfter, K::Pause, L"30 " + strings.Str(Msg::SecondsUnit)),
-      Sample(kAfter, K::RunProgramAndWait, L"C:\\Tools\\pruefen.exe", L"/bericht"),
-      Sample(kAfter, K::MailReport, L"anna@example.org", L"Sicherung"),
-      Sample(kAfter, K::DisconnectDrive, L"Z:"),
-      Sample(kAfter, K::SafelyRemoveDrive, L"F:"),
-      Sample(kAfter, K::ShutDownWindows),
+      test::ActionRow(kBefore, K::EndProcess, L"outlook.exe"),
+      test::ActionRow(kBefore, K::ConnectDrive, L"Z: (\\\\nas\\sicherung)", L"anna"),
+      test::ActionRow(kBefore, K::ShowMessage, L"Bitte die externe Festplatte anschlie\u00DFen.", L"CANCEL"),
+      test::ActionRow(kAfter, K::Pause, L"30 " + strings.Str(Msg::SecondsUnit)),
+      test::ActionRow(kAfter, K::RunProgramAndWait, L"C:\\Tools\\pruefen.exe", L"/bericht"),
+      test::ActionRow(kAfter, K::MailReport, L"anna@example.org", L"Sicherung"),
+      test::ActionRow(kAfter, K::DisconnectDrive, L"Z:"),
+      test::ActionRow(kAfter, K::SafelyRemoveDrive, L"F:"),
+      test::ActionRow(kAfter, K::ShutDownWindows),
   };
   job.executeActions = true;
   return job;
@@ -157,11 +139,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   while (*rest == L' ') ++rest;
   const std::wstring scene = rest;
 
-  const mv::LangStrings strings = mv::GermanStrings();
+  const mv::LangStrings strings = mv::test::GermanStrings();
   mv::ScriptedWizardPrompts prompts;
-  mv::WizardContext context{prompts, strings, {},
-                            [] { return std::vector<std::wstring>{L"Fotos sichern", L"Musik", L"Angebote"}; }, {},
-                            {}};
+  mv::WizardContext context{
+      prompts, strings, {}, [] { return std::vector<std::wstring>{L"Fotos sichern", L"Musik", L"Angebote"}; }, {}, {}};
   mv::test::PageHostForm host({760, 520}, {640, 480});
   if (!host.Create(L"Mirrovantica")) return 1;
   mv::WizardActionsPage page(context);

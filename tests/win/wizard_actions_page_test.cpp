@@ -14,6 +14,7 @@
 #include "app/fs/stored_password_win.h"
 #include "app/jobs/ui/wizard_actions_page.h"
 #include "common/ansi_codec_win.h"
+#include "tests/support/action_rows.h"
 #include "tests/support/named_strings.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
@@ -25,18 +26,6 @@ namespace {
 using K = ActionKind;
 constexpr auto kBefore = ActionTime::Before;
 constexpr auto kAfter = ActionTime::After;
-
-JobAction Row(ActionTime time, ActionKind kind, std::wstring file = L"", std::wstring params = L"",
-              std::wstring from = L"", std::wstring additional = L"") {
-  JobAction a;
-  a.time = time;
-  a.kind = kind;
-  a.file = std::move(file);
-  a.params = std::move(params);
-  a.from = std::move(from);
-  a.additional = std::move(additional);
-  return a;
-}
 
 // What the user does in the action editor once it shows; the timer fires
 // inside the editor's modal loop.
@@ -97,13 +86,14 @@ class WizardActionsPageTest : public UiTest {
   ScriptedWizardPrompts prompts_;
   LangStrings strings_ = NamedStrings();
   WizardContext context_{prompts_, strings_, {}, [] { return std::vector<std::wstring>{L"Angebote", L"Fotos"}; },
-                         {}, {}};
+                         {},       {}};
   PageHostForm host_{{760, 520}, {400, 300}};
   WizardActionsPage page_{context_};
 };
 
 TEST_F(WizardActionsPageTest, ANewBeforeActionLandsDirectlyAboveTheFirstAfterAction) {
-  LoadActions({Row(kBefore, K::Pause, L"5 S169"), Row(kAfter, K::ShutDownWindows), Row(kAfter, K::EndProgram)});
+  LoadActions({ActionRow(kBefore, K::Pause, L"5 S169"), ActionRow(kAfter, K::ShutDownWindows),
+               ActionRow(kAfter, K::EndProgram)});
   Command(L"Wiz6MenuBeforeCloseOutlook");
   EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"S207", L"S141", L"S139", L"S206"}));
   EXPECT_EQ(page_.listActions.TimeIcon(1), kBefore);
@@ -115,18 +105,18 @@ TEST_F(WizardActionsPageTest, ANewBeforeActionLandsDirectlyAboveTheFirstAfterAct
   });
   Command(L"Wiz6MenuBeforeEndProcess");
   ASSERT_EQ(page_.Actions().size(), 5u);
-  EXPECT_EQ(page_.Actions()[2], Row(kBefore, K::EndProcess, L"outlook.exe", L"", L"", L"INACTIVE"));
+  EXPECT_EQ(page_.Actions()[2], ActionRow(kBefore, K::EndProcess, L"outlook.exe", L"", L"", L"INACTIVE"));
   EXPECT_EQ(page_.listActions.SelectedItems(), std::vector<int>{2});
   EXPECT_EQ(page_.listActions.ItemText(2, 1), L"outlook.exe");
 
   // After-actions go to the end.
   Command(L"Wiz6MenuAfterStandby");
-  EXPECT_EQ(page_.Actions().back(), Row(kAfter, K::Standby));
+  EXPECT_EQ(page_.Actions().back(), ActionRow(kAfter, K::Standby));
 }
 
 TEST_F(WizardActionsPageTest, MovingUpAndDownStaysWithinTheGroup) {
-  LoadActions({Row(kBefore, K::CloseOutlook), Row(kBefore, K::Pause, L"5 S169"), Row(kAfter, K::StartOutlook),
-               Row(kAfter, K::EndProgram)});
+  LoadActions({ActionRow(kBefore, K::CloseOutlook), ActionRow(kBefore, K::Pause, L"5 S169"),
+               ActionRow(kAfter, K::StartOutlook), ActionRow(kAfter, K::EndProgram)});
   SelectOnly(1);
   ContextCommand(L"Wiz6MenuMoveUp");
   EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"S207", L"S141", L"S142", L"S206"}));
@@ -150,8 +140,8 @@ TEST_F(WizardActionsPageTest, MovingUpAndDownStaysWithinTheGroup) {
 }
 
 TEST_F(WizardActionsPageTest, TheDeleteKeyAndRemoveTakeTheSelectedRows) {
-  LoadActions({Row(kBefore, K::CloseOutlook), Row(kBefore, K::Pause, L"5 S169"), Row(kAfter, K::StartOutlook),
-               Row(kAfter, K::EndProgram)});
+  LoadActions({ActionRow(kBefore, K::CloseOutlook), ActionRow(kBefore, K::Pause, L"5 S169"),
+               ActionRow(kAfter, K::StartOutlook), ActionRow(kAfter, K::EndProgram)});
   page_.listActions.Select(0);
   page_.listActions.Select(2);
   SetFocus(page_.listActions.Handle());
@@ -159,7 +149,7 @@ TEST_F(WizardActionsPageTest, TheDeleteKeyAndRemoveTakeTheSelectedRows) {
   EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"S207", L"S206"}));
   SelectOnly(1);
   ContextCommand(L"Wiz6MenuRemove");
-  EXPECT_EQ(page_.Actions(), (std::vector<JobAction>{Row(kBefore, K::Pause, L"5 S169")}));
+  EXPECT_EQ(page_.Actions(), (std::vector<JobAction>{ActionRow(kBefore, K::Pause, L"5 S169")}));
 
   ListView_SetItemState(page_.listActions.Handle(), -1, 0, LVIS_SELECTED);
   page_.PrepareContextMenu();
@@ -173,23 +163,23 @@ TEST_F(WizardActionsPageTest, LoadThenStoreKeepsEveryKindAndTheCancelOption) {
   JobDefinition job;
   job.executeActions = true;
   job.actions = {
-      Row(kBefore, K::RunProgram, L"C:\\a.exe", L"/x"),
-      Row(kBefore, K::RunProgramAndWait, L"C:\\b.exe"),
-      Row(kBefore, K::CloseOutlook),
-      Row(kBefore, K::Pause, L"30 S169"),
-      Row(kBefore, K::ConnectDrive, L"Z: (\\\\nas\\d)", L"user", password),
-      Row(kBefore, K::ShowMessage, L"Hallo", L"CANCEL"),
-      Row(kBefore, K::EndProcess, L"x.exe", L"", L"", L"ACTIVE"),
-      Row(kAfter, K::RestartWindows),
-      Row(kAfter, K::ShutDownWindows),
-      Row(kAfter, K::Standby),
-      Row(kAfter, K::StartOutlook),
-      Row(kAfter, K::MailReport, L"a@b.c", L"Betreff", L"s@b.c", L"INACTIVE"),
-      Row(kAfter, K::EndProgram),
-      Row(kAfter, K::RunJob, L"Fotos"),
-      Row(kAfter, K::DisconnectDrive, L"Z:"),
-      Row(kAfter, K::SafelyRemoveDrive, L"F:"),
-      Row(kAfter, static_cast<K>(42), L"unbekannt"),
+      ActionRow(kBefore, K::RunProgram, L"C:\\a.exe", L"/x"),
+      ActionRow(kBefore, K::RunProgramAndWait, L"C:\\b.exe"),
+      ActionRow(kBefore, K::CloseOutlook),
+      ActionRow(kBefore, K::Pause, L"30 S169"),
+      ActionRow(kBefore, K::ConnectDrive, L"Z: (\\\\nas\\d)", L"user", password),
+      ActionRow(kBefore, K::ShowMessage, L"Hallo", L"CANCEL"),
+      ActionRow(kBefore, K::EndProcess, L"x.exe", L"", L"", L"ACTIVE"),
+      ActionRow(kAfter, K::RestartWindows),
+      ActionRow(kAfter, K::ShutDownWindows),
+      ActionRow(kAfter, K::Standby),
+      ActionRow(kAfter, K::StartOutlook),
+      ActionRow(kAfter, K::MailReport, L"a@b.c", L"Betreff", L"s@b.c", L"INACTIVE"),
+      ActionRow(kAfter, K::EndProgram),
+      ActionRow(kAfter, K::RunJob, L"Fotos"),
+      ActionRow(kAfter, K::DisconnectDrive, L"Z:"),
+      ActionRow(kAfter, K::SafelyRemoveDrive, L"F:"),
+      ActionRow(kAfter, static_cast<K>(42), L"unbekannt"),
   };
   page_.Load(job);
   EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"S136", L"S137", L"S141", L"S207", L"S228", L"Meldung anzeigen",
@@ -210,7 +200,7 @@ TEST_F(WizardActionsPageTest, LoadThenStoreKeepsEveryKindAndTheCancelOption) {
 }
 
 TEST_F(WizardActionsPageTest, AMixedListFromAnOldJobIsShownBeforeThenAfter) {
-  LoadActions({Row(kAfter, K::EndProgram), Row(kBefore, K::CloseOutlook)});
+  LoadActions({ActionRow(kAfter, K::EndProgram), ActionRow(kBefore, K::CloseOutlook)});
   EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"S141", L"S206"}));
 }
 
@@ -236,19 +226,19 @@ std::vector<PanelCase> PanelCases() {
          e.editParams.SetText(L"/still");
          e.checkWait.SetChecked(true);
        },
-       Row(kBefore, K::RunProgramAndWait, L"C:\\Tools\\sichern.exe", L"/still")},
+       ActionRow(kBefore, K::RunProgramAndWait, L"C:\\Tools\\sichern.exe", L"/still")},
       {L"Wiz6MenuAfterRunFile", ActionPanel::File, NoneHidden,
        [](FormActions& e) { e.editFile.SetText(L"C:\\Tools\\fertig.exe"); },
-       Row(kAfter, K::RunProgram, L"C:\\Tools\\fertig.exe")},
+       ActionRow(kAfter, K::RunProgram, L"C:\\Tools\\fertig.exe")},
       {L"Wiz6MenuBeforePause", ActionPanel::Pause, NoneHidden, [](FormActions& e) { e.editPause.SetText(L"45"); },
-       Row(kBefore, K::Pause, L"45 S169")},
+       ActionRow(kBefore, K::Pause, L"45 S169")},
       {L"Wiz6MenuAfterPause", ActionPanel::Pause, NoneHidden, [](FormActions&) {},
-       Row(kAfter, K::Pause, L"30 S169")},
+       ActionRow(kAfter, K::Pause, L"30 S169")},
       {L"Wiz6MenuBeforeMessage", ActionPanel::Message, NoneHidden,
        [](FormActions& e) { e.editMessage.SetText(L"Laufwerk einstecken"); },
-       Row(kBefore, K::ShowMessage, L"Laufwerk einstecken", L"CANCEL")},
+       ActionRow(kBefore, K::ShowMessage, L"Laufwerk einstecken", L"CANCEL")},
       {L"Wiz6MenuAfterMessage", ActionPanel::Message, CancelHidden,
-       [](FormActions& e) { e.editMessage.SetText(L"Fertig"); }, Row(kAfter, K::ShowMessage, L"Fertig")},
+       [](FormActions& e) { e.editMessage.SetText(L"Fertig"); }, ActionRow(kAfter, K::ShowMessage, L"Fertig")},
       {L"Wiz6MenuAfterMailReport", ActionPanel::Report, NoneHidden,
        [](FormActions& e) {
          e.editRecipient.SetText(L"it@example.org");
@@ -256,19 +246,19 @@ std::vector<PanelCase> PanelCases() {
          e.editSender.SetText(L"pc@example.org");
          e.checkOnlyErrors.SetChecked(true);
        },
-       Row(kAfter, K::MailReport, L"it@example.org", L"Sicherung", L"pc@example.org", L"ACTIVE")},
+       ActionRow(kAfter, K::MailReport, L"it@example.org", L"Sicherung", L"pc@example.org", L"ACTIVE")},
       {L"Wiz6MenuAfterRunJob", ActionPanel::Job, NoneHidden, [](FormActions& e) { e.comboJob.Select(1); },
-       Row(kAfter, K::RunJob, L"Fotos")},
+       ActionRow(kAfter, K::RunJob, L"Fotos")},
       {L"Wiz6MenuBeforeEndProcess", ActionPanel::Process, NoneHidden,
        [](FormActions& e) {
          e.editProcess.SetText(L"excel.exe");
          e.checkForce.SetChecked(true);
        },
-       Row(kBefore, K::EndProcess, L"excel.exe", L"", L"", L"ACTIVE")},
+       ActionRow(kBefore, K::EndProcess, L"excel.exe", L"", L"", L"ACTIVE")},
       {L"Wiz6MenuAfterDisconnectDrive", ActionPanel::Network, OnlyLetterShown,
-       [](FormActions& e) { e.editLetter.SetText(L"Y"); }, Row(kAfter, K::DisconnectDrive, L"Y:")},
+       [](FormActions& e) { e.editLetter.SetText(L"Y"); }, ActionRow(kAfter, K::DisconnectDrive, L"Y:")},
       {L"Wiz6MenuAfterSafelyRemove", ActionPanel::Drive, NoneHidden, [](FormActions& e) { e.comboDrive.Select(6); },
-       Row(kAfter, K::SafelyRemoveDrive, L"G:")},
+       ActionRow(kAfter, K::SafelyRemoveDrive, L"G:")},
   };
 }
 
@@ -310,7 +300,7 @@ TEST_F(WizardActionsPageTest, EachPanelWritesItsRowAndReadsItBackWhenEdited) {
 }
 
 TEST_F(WizardActionsPageTest, EditingByDoubleClickChangesTheRowInPlace) {
-  LoadActions({Row(kBefore, K::Pause, L"10 S169"), Row(kAfter, K::EndProgram)});
+  LoadActions({ActionRow(kBefore, K::Pause, L"10 S169"), ActionRow(kAfter, K::EndProgram)});
   InEditor([](FormActions& e) {
     EXPECT_EQ(e.editPause.Text(), L"10");
     e.editPause.SetText(L"90");
@@ -318,7 +308,7 @@ TEST_F(WizardActionsPageTest, EditingByDoubleClickChangesTheRowInPlace) {
   });
   SelectOnly(0);
   page_.listActions.onDoubleClick(0);
-  EXPECT_EQ(page_.Actions()[0], Row(kBefore, K::Pause, L"90 S169"));
+  EXPECT_EQ(page_.Actions()[0], ActionRow(kBefore, K::Pause, L"90 S169"));
 
   // A kind without parameters opens nothing.
   SelectOnly(1);
@@ -370,7 +360,7 @@ TEST_F(WizardActionsPageTest, TheEditorIsModalOnTopAndBorderless) {
 }
 
 TEST_F(WizardActionsPageTest, AnInvalidDriveLetterIsRefusedAndTheEditorStaysOpen) {
-  LoadActions({Row(kAfter, K::EndProgram)});
+  LoadActions({ActionRow(kAfter, K::EndProgram)});
   struct Seen {
     bool running = false;
     bool red = false;
@@ -403,7 +393,7 @@ TEST_F(WizardActionsPageTest, AnInvalidDriveLetterIsRefusedAndTheEditorStaysOpen
     EXPECT_EQ(seen[i].beeps, static_cast<int>(i) + 1) << i;
   }
   EXPECT_TRUE(seen[0].letterFocused);
-  EXPECT_EQ(page_.Actions(), (std::vector<JobAction>{Row(kAfter, K::EndProgram)}));
+  EXPECT_EQ(page_.Actions(), (std::vector<JobAction>{ActionRow(kAfter, K::EndProgram)}));
   EXPECT_FALSE(page_.Editor().IsLetterCaptionRed()) << "the caption is black again at the next opening";
 
   // A lower-case letter is accepted.
@@ -412,7 +402,7 @@ TEST_F(WizardActionsPageTest, AnInvalidDriveLetterIsRefusedAndTheEditorStaysOpen
     e.buttonOk.Click();
   });
   Command(L"Wiz6MenuAfterDisconnectDrive");
-  EXPECT_EQ(page_.Actions().back(), Row(kAfter, K::DisconnectDrive, L"q:"));
+  EXPECT_EQ(page_.Actions().back(), ActionRow(kAfter, K::DisconnectDrive, L"q:"));
 }
 
 TEST_F(WizardActionsPageTest, TheNetworkPasswordIsStoredProtectedAndReadBackWhenEdited) {
@@ -438,7 +428,7 @@ TEST_F(WizardActionsPageTest, TheNetworkPasswordIsStoredProtectedAndReadBackWhen
   EXPECT_EQ(page_.listActions.ItemText(0, 1), L"Z: (\\\\nas\\daten\\)");
 
   // An action saved by an earlier version, with the scrambled password.
-  LoadActions({Row(kBefore, K::ConnectDrive, L"X: (\\\\alt\\f)", L"alt", EncodeStoredPassword("alt-pw"))});
+  LoadActions({ActionRow(kBefore, K::ConnectDrive, L"X: (\\\\alt\\f)", L"alt", EncodeStoredPassword("alt-pw"))});
   ActionFields shown;
   InEditor([&](FormActions& e) {
     shown = e.Fields();

@@ -72,8 +72,8 @@ FormActions::FormActions(WizardContext& context)
       editUser(*this, {.name = L"EditUser", .design = {130, 122, 330, 24}}),
       labelPassword(*this, {.name = L"LabelPassword", .design = {20, 160, 100, 20}, .text = L"Passwort:"}),
       editPassword(*this, {.name = L"EditPassword", .design = {130, 156, 330, 24}}, EditKind::Password),
-      labelDrive(*this, {.name = L"LabelDrive", .design = {20, 54, 440, 20},
-                         .text = L"Sicher zu entfernendes Laufwerk:"}),
+      labelDrive(*this,
+                 {.name = L"LabelDrive", .design = {20, 54, 440, 20}, .text = L"Sicher zu entfernendes Laufwerk:"}),
       comboDrive(*this, {.name = L"ComboDrive", .design = {20, 76, 120, 300}, .textSource = TextSource::Program}),
       buttonOk(*this, {.name = L"ButtonOk", .design = {250, 250, 100, 32}, .text = L"OK"}, FlatButtonKind::Flat),
       buttonCancel(*this, {.name = L"ButtonCancel", .design = {360, 250, 100, 32}, .text = L"Abbrechen"},
@@ -100,22 +100,17 @@ void FormActions::OnCreated() {
 
 std::vector<Control*> FormActions::PanelControls(ActionPanel panel) {
   switch (panel) {
-    case ActionPanel::File:
-      return {&labelFile, &editFile, &buttonBrowseFile, &labelParams, &editParams, &checkWait};
-    case ActionPanel::Pause:
-      return {&labelPause, &editPause, &labelPauseUnit, &labelPauseNote};
-    case ActionPanel::Message:
-      return {&labelMessage, &editMessage, &checkCancel};
+    case ActionPanel::File: return {&labelFile, &editFile, &buttonBrowseFile, &labelParams, &editParams, &checkWait};
+    case ActionPanel::Pause: return {&labelPause, &editPause, &labelPauseUnit, &labelPauseNote};
+    case ActionPanel::Message: return {&labelMessage, &editMessage, &checkCancel};
     case ActionPanel::Report:
-      return {&labelRecipient, &editRecipient, &labelSubject, &editSubject, &labelSender, &editSender, &checkOnlyErrors};
-    case ActionPanel::Job:
-      return {&labelJob, &comboJob};
-    case ActionPanel::Process:
-      return {&labelProcess, &editProcess, &checkForce};
+      return {&labelRecipient, &editRecipient, &labelSubject,   &editSubject,
+              &labelSender,    &editSender,    &checkOnlyErrors};
+    case ActionPanel::Job: return {&labelJob, &comboJob};
+    case ActionPanel::Process: return {&labelProcess, &editProcess, &checkForce};
     case ActionPanel::Network:
       return {&labelLetter, &editLetter, &labelPath, &editPath, &labelUser, &editUser, &labelPassword, &editPassword};
-    case ActionPanel::Drive:
-      return {&labelDrive, &comboDrive};
+    case ActionPanel::Drive: return {&labelDrive, &comboDrive};
   }
   return {};
 }
@@ -163,11 +158,11 @@ void FormActions::ShowPanel(ActionPanel panel, ActionTime time, ActionKind kind)
 }
 
 std::vector<FormActions::TextBinding> FormActions::TextBindings() {
-  return {{&editFile, &ActionFields::program},         {&editParams, &ActionFields::parameters},
-          {&editMessage, &ActionFields::messageText},  {&editRecipient, &ActionFields::recipient},
-          {&editSubject, &ActionFields::subject},      {&editSender, &ActionFields::sender},
-          {&editProcess, &ActionFields::processName},  {&editLetter, &ActionFields::driveLetter},
-          {&editPath, &ActionFields::remotePath},      {&editUser, &ActionFields::user},
+  return {{&editFile, &ActionFields::program},        {&editParams, &ActionFields::parameters},
+          {&editMessage, &ActionFields::messageText}, {&editRecipient, &ActionFields::recipient},
+          {&editSubject, &ActionFields::subject},     {&editSender, &ActionFields::sender},
+          {&editProcess, &ActionFields::processName}, {&editLetter, &ActionFields::driveLetter},
+          {&editPath, &ActionFields::remotePath},     {&editUser, &ActionFields::user},
           {&editPassword, &ActionFields::password}};
 }
 
