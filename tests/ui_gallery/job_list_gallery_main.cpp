@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cwchar>
 #include <string>
 
 #include "app/jobs/job_values.h"
@@ -20,7 +19,7 @@
 #include "app/shell/ui/main_window_win.h"
 #include "common/clock_win.h"
 #include "common/reg_values.h"
-#include "tests/support/german_strings_win.h"
+#include "tests/support/gallery_win.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_job_hooks.h"
 
@@ -149,10 +148,7 @@ void ShowDialog(ModalForm& dialog, HWND owner) {
 }  // namespace mv
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  wchar_t* rest = nullptr;
-  const long seconds = std::wcstol(commandLine, &rest, 10);
-  while (*rest == L' ') ++rest;
-  const std::wstring scene = rest;
+  const auto [seconds, scene] = mv::test::ParseGalleryArguments(commandLine);
 
   mv::test::MemoryRegistry registry;
   mv::FillStore(registry);

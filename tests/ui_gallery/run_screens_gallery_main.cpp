@@ -11,13 +11,12 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cwchar>
 #include <string>
 
 #include "app/shell/ui/main_window_run_screen.h"
 #include "app/shell/shell_opener_win.h"
 #include "common/registry_win.h"
-#include "tests/support/german_strings_win.h"
+#include "tests/support/gallery_win.h"
 
 namespace mv {
 namespace {
@@ -81,10 +80,7 @@ PreviewLists SampleLists() {
 }  // namespace mv
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  wchar_t* rest = nullptr;
-  const long seconds = std::wcstol(commandLine, &rest, 10);
-  while (*rest == L' ') ++rest;
-  const std::wstring scene = rest;
+  const auto [seconds, scene] = mv::test::ParseGalleryArguments(commandLine);
 
   mv::Win32Registry registry;
   mv::RunState runState;

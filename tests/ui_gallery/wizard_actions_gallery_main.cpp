@@ -13,13 +13,12 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cwchar>
 #include <functional>
 #include <string>
 
 #include "app/jobs/ui/wizard_actions_page.h"
 #include "tests/support/action_rows.h"
-#include "tests/support/german_strings_win.h"
+#include "tests/support/gallery_win.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
 
@@ -134,10 +133,7 @@ const EditorScene kEditorScenes[] = {
 }  // namespace mv
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  wchar_t* rest = nullptr;
-  const long seconds = std::wcstol(commandLine, &rest, 10);
-  while (*rest == L' ') ++rest;
-  const std::wstring scene = rest;
+  const auto [seconds, scene] = mv::test::ParseGalleryArguments(commandLine);
 
   const mv::LangStrings strings = mv::test::GermanStrings();
   mv::ScriptedWizardPrompts prompts;
