@@ -14,11 +14,13 @@
 #include "app/fs/stored_password_win.h"
 #include "app/jobs/ui/wizard_actions_page.h"
 #include "common/ansi_codec_win.h"
+#include "common/language_files_win.h"
 #include "tests/support/action_rows.h"
 #include "tests/support/named_strings.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
 #include "tests/support/ui_test_win.h"
+#include "tests/support/wine_win.h"
 
 namespace mv::test {
 namespace {
@@ -370,6 +372,7 @@ TEST_F(WizardActionsPageTest, AnInvalidDriveLetterIsRefusedAndTheEditorStaysOpen
   };
   std::vector<Seen> seen;
   InEditor([&](FormActions& e) {
+    EXPECT_EQ(e.labelTitle.Text(), L"S228");
     for (const wchar_t* bad : {L"1", L"", L"\u00C4"}) {
       e.editLetter.SetText(bad);
       e.editPath.SetText(L"\\\\nas\\daten");
@@ -398,6 +401,7 @@ TEST_F(WizardActionsPageTest, AnInvalidDriveLetterIsRefusedAndTheEditorStaysOpen
 
   // A lower-case letter is accepted.
   InEditor([](FormActions& e) {
+    EXPECT_EQ(e.labelTitle.Text(), L"S229");
     e.editLetter.SetText(L"q");
     e.buttonOk.Click();
   });
@@ -456,6 +460,30 @@ TEST_F(WizardActionsPageTest, TheBrowseButtonPutsTheChosenFileIntoTheField) {
   ASSERT_EQ(prompts_.fileCalls.size(), 1u);
   EXPECT_EQ(prompts_.fileCalls[0].start, L"C:\\Tools\\");
   EXPECT_EQ(page_.Actions().back().file, L"D:\\Programme\\neu.exe");
+}
+
+TEST_F(WizardActionsPageTest, TheShippedLanguageFilesTranslateThePageAndTheEditor) {
+  ProfileLanguageFiles files(ProgramDir());
+  ASSERT_TRUE(files.Exists(L"english"));
+  // Every caption, column, menu command and hint has its line.
+  EXPECT_EQ(page_.Translate(files, L"english"), 28);
+  EXPECT_EQ(page_.Editor().Translate(files, L"english"), 27);
+  EXPECT_EQ(page_.buttonAdd.Text(), L"Add \u25BC");
+  EXPECT_EQ(page_.listActions.ColumnCaption(0), L"Action type");
+  EXPECT_EQ(page_.Editor().labelLetter.Text(), L"Drive:");
+  EXPECT_EQ(page_.Editor().editPath.Hint(), L"Network path of the share (e.g. \\\\Server\\Share)");
+  // Two kinds are named by their translated menu commands.
+  LoadActions({ActionRow(kBefore, K::ShowMessage, L"Hallo"), ActionRow(kAfter, K::SafelyRemoveDrive, L"F:")});
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"Show message", L"Safely remove hardware"}));
+
+  // The German file holds the built-in texts.
+  EXPECT_EQ(page_.Translate(files, L"deutsch"), 28);
+  EXPECT_EQ(page_.Editor().Translate(files, L"deutsch"), 27);
+  EXPECT_EQ(page_.buttonAdd.Text(), L"Hinzuf\u00FCgen \u25BC");
+  EXPECT_EQ(page_.AddActionMenu().Find(L"Wiz6MenuAfterReboot")->caption, L"Windows Reboot");
+  EXPECT_EQ(page_.Editor().labelPauseNote.Text(),
+            L"W\u00E4hrend der Wartezeit reagiert Mirrovantica verlangsamt auf Benutzeraktionen.");
+  EXPECT_EQ(page_.Editor().editPassword.Hint(), L"Passwort des Benutzers; es wird verschl\u00FCsselt gespeichert");
 }
 
 }  // namespace

@@ -92,7 +92,10 @@ WizardActionsPage::~WizardActionsPage() { DestroyForm(); }
 void WizardActionsPage::OnCreated() {
   listActions.AddColumn(L"Aktionsart", kCaptionColumnDesignPx);
   listActions.AddColumn(L"Details", kDetailsColumnDesignPx);
-  listActions.onDoubleClick = [this](int) { EditSelected(); };
+  // A double click beside the rows edits nothing.
+  listActions.onDoubleClick = [this](int item) {
+    if (item >= 0) EditSelected();
+  };
   listActions.onDeleteKey = [this] { RemoveSelected(); };
   buttonAdd.onClick = [this] { ShowAddMenu(); };
 }
