@@ -119,7 +119,7 @@ std::vector<PanelCase> PanelCases() {
       {"process forced", kBefore, K::EndProcess, ProcessFields(true),
        ActionRow(kBefore, K::EndProcess, L"outlook.exe", L"", L"", L"ACTIVE"), ProcessFields(true)},
       {"connect", kBefore, K::ConnectDrive, NetworkFields(L"Z", L"\\\\nas\\daten\\", L"backup", L"geheim"),
-       ActionRow(kBefore, K::ConnectDrive, L"Z: (\\\\nas\\daten\\)", L"backup", L"DPAPI:c2VhbGVkOmcAZQBoAGUAaQBtAA=="),
+       ActionRow(kBefore, K::ConnectDrive, L"Z: (\\\\nas\\daten\\)", L"backup", L"DPAPI:c2VhbGVkOmdlaGVpbQ=="),
        NetworkFields(L"Z", L"\\\\nas\\daten\\", L"backup", L"geheim")},
       {"connect without password", kBefore, K::ConnectDrive, NetworkFields(L"y", L"\\\\srv\\a", L"", L""),
        ActionRow(kBefore, K::ConnectDrive, L"y: (\\\\srv\\a)"), NetworkFields(L"y", L"\\\\srv\\a", L"", L"")},

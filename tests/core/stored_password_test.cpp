@@ -6,36 +6,17 @@
 
 #include "app/fs/base64.h"
 #include "app/fs/coder.h"
+#include "tests/support/sealing_password_protection.h"
 
 namespace mv::test {
 namespace {
 
-// Seals by reversing the bytes behind a tag; a blob without the tag does not
-// open, as a damaged DPAPI blob would not. ANSI bytes read as Latin-1.
-class SealingProtection : public PasswordProtection {
- public:
-  bool fails = false;
-  std::optional<std::string> Protect(std::string_view plain) override {
-    if (fails) return std::nullopt;
-    return "SEAL" + std::string(plain.rbegin(), plain.rend());
-  }
-  std::optional<std::string> Unprotect(std::string_view blob) override {
-    if (!blob.starts_with("SEAL")) return std::nullopt;
-    blob.remove_prefix(4);
-    return std::string(blob.rbegin(), blob.rend());
-  }
-  std::wstring FromAnsi(std::string_view bytes) override {
-    std::wstring text;
-    for (const char c : bytes) text += static_cast<wchar_t>(static_cast<unsigned char>(c));
-    return text;
-  }
-};
-
 std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 TEST(StoredPassword, IsWrittenProtectedAndReadsBack) {
-  SealingProtection protection;
-  for (const std::wstring password : {L"x", L"geheim", L"Gel\u00E4nde-\u00DF\u20AC7", L"\u65E5\u672C:pass word"}) {
+  SealingPasswordProtection protection;
+  for (const std::wstring password :
+       {L"x", L"geheim", L"Gel\u00E4nde-\u00DF\u20AC7", L"\U0001F511 \u65E5\u672C:pass word"}) {
     const std::wstring stored = StorePassword(password, protection);
     EXPECT_TRUE(stored.starts_with(kProtectedPasswordPrefix)) << stored;
     EXPECT_EQ(stored.find(password), std::wstring::npos) << "the plain text shows";
@@ -45,38 +26,38 @@ TEST(StoredPassword, IsWrittenProtectedAndReadsBack) {
 }
 
 TEST(StoredPassword, NothingIsStoredWithoutProtection) {
-  SealingProtection protection;
+  SealingPasswordProtection protection;
   EXPECT_EQ(StorePassword(L"", protection), L"");
   protection.fails = true;
   EXPECT_EQ(StorePassword(L"geheim", protection), L"") << "never a weaker form instead";
 }
 
 TEST(StoredPassword, TheOldScrambledFormStillReads) {
-  SealingProtection protection;
+  SealingPasswordProtection protection;
   EXPECT_EQ(ReadStoredPassword(EncodeStoredPassword("geheim"), protection), L"geheim");
   EXPECT_EQ(ReadStoredPassword(EncodeStoredPassword("Gel\xE4nde"), protection), L"Gel\u00E4nde");
   EXPECT_EQ(ReadStoredPassword(L"", protection), L"");
 }
 
 TEST(StoredPassword, ADamagedValueReadsAsEmpty) {
-  SealingProtection protection;
+  SealingPasswordProtection protection;
   const std::wstring stored = StorePassword(L"geheim", protection);
   const std::wstring prefix(kProtectedPasswordPrefix);
   const std::wstring damaged[] = {
-      prefix,                                                  // no blob
-      prefix + L"@@@@",                                        // not Base64
-      prefix + L"QUJD",                                        // a blob that does not open ("ABC")
-      prefix + Wide(EncodeBase64("SEAL" + std::string("x"))),  // an odd number of bytes cannot be UTF-16
-      stored.substr(0, stored.size() - 1),                     // cut
-      L"dpapi:" + stored.substr(prefix.size()),                // another prefix is no form at all
-      L"abc",                                                  // neither form
-      L"Gel\u00E4nde",                                         // neither form
+      prefix,                                       // no blob
+      prefix + L"@@@@",                             // not Base64
+      prefix + L"QUJD",                             // a blob that does not open ("ABC")
+      prefix + Wide(EncodeBase64("SEAL\xBF\xFF")),  // opens to bytes that are not UTF-8
+      stored.substr(0, stored.size() - 1),          // cut
+      L"dpapi:" + stored.substr(prefix.size()),     // another prefix is no form at all
+      L"abc",                                       // neither form
+      L"Gel\u00E4nde",                              // neither form
   };
   for (const std::wstring& text : damaged) EXPECT_EQ(ReadStoredPassword(text, protection), L"") << text;
 }
 
 TEST(StoredPassword, TheTwoFormsCannotBeMistaken) {
-  SealingProtection protection;
+  SealingPasswordProtection protection;
   const std::wstring stored = StorePassword(L"geheim", protection);
   const std::string ascii(stored.begin(), stored.end());
   EXPECT_FALSE(IsBase64Text(ascii)) << "a protected text never passes as the old form";

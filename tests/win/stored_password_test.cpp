@@ -14,7 +14,7 @@ namespace mv::test {
 namespace {
 
 TEST(StoredPasswordDpapi, RoundTripsAndNeverShowsThePassword) {
-  for (const std::wstring password : {L"geheim", L"Gel\u00E4nde-\u00DF\u20AC7", L"\u65E5\u672C pass:word"}) {
+  for (const std::wstring password : {L"geheim", L"Gel\u00E4nde-\u00DF\u20AC7", L"\U0001F511 \u65E5\u672C pass:word"}) {
     const std::wstring stored = StorePassword(password);
     ASSERT_TRUE(stored.starts_with(kProtectedPasswordPrefix)) << stored;
     EXPECT_EQ(stored.find(password), std::wstring::npos);
@@ -32,11 +32,16 @@ TEST(StoredPasswordDpapi, AnOldScrambledValueStillReads) {
 
 TEST(StoredPasswordDpapi, ADamagedValueReadsAsEmpty) {
   const std::wstring stored = StorePassword(L"geheim");
-  const std::size_t middle = kProtectedPasswordPrefix.size() + (stored.size() - kProtectedPasswordPrefix.size()) / 2;
-  std::wstring flipped = stored;
-  flipped[middle] = flipped[middle] == L'A' ? L'B' : L'A';
+  // One character changed in the blob's encrypted data, and one in its closing signature.
+  const auto changedAt = [&stored](std::size_t fromEnd) {
+    std::wstring changed = stored;
+    wchar_t& c = changed[changed.size() - fromEnd];
+    c = c == L'A' ? L'B' : L'A';
+    return changed;
+  };
   const std::wstring damaged[] = {
-      flipped,
+      changedAt(40),
+      changedAt(8),
       stored.substr(0, stored.size() - 4),
       std::wstring(kProtectedPasswordPrefix) + L"QUJD",
       std::wstring(kProtectedPasswordPrefix),
