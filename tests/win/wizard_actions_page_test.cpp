@@ -348,16 +348,19 @@ TEST_F(WizardActionsPageTest, TheEditorIsModalOnTopAndBorderless) {
   LONG_PTR style = 0;
   LONG_PTR exStyle = 0;
   bool ownerEnabled = true;
+  bool firstFieldFocused = false;
   InEditor([&](FormActions& e) {
     style = GetWindowLongPtrW(e.Handle(), GWL_STYLE);
     exStyle = GetWindowLongPtrW(e.Handle(), GWL_EXSTYLE);
     ownerEnabled = IsWindowEnabled(host_.Handle()) != FALSE;
+    firstFieldFocused = GetFocus() == e.comboJob.Handle();
     e.buttonCancel.Click();
   });
   Command(L"Wiz6MenuAfterRunJob");
   EXPECT_NE(exStyle & WS_EX_TOPMOST, 0);
   EXPECT_EQ(style & WS_CAPTION, 0);
   EXPECT_FALSE(ownerEnabled);
+  EXPECT_TRUE(firstFieldFocused);
   EXPECT_TRUE(IsWindowEnabled(host_.Handle()));
 }
 

@@ -149,12 +149,12 @@ void FormActions::ShowPanel(ActionPanel panel, ActionTime time, ActionKind kind)
   for (Control* control : PanelControls(panel)) control->SetVisible(true);
   if (panel == ActionPanel::Message) checkCancel.SetVisible(time == ActionTime::Before);
   if (kind == ActionKind::DisconnectDrive) {
-    for (Control* control : {static_cast<Control*>(&labelPath), static_cast<Control*>(&editPath),
-                             static_cast<Control*>(&labelUser), static_cast<Control*>(&editUser),
-                             static_cast<Control*>(&labelPassword), static_cast<Control*>(&editPassword)}) {
-      control->SetVisible(false);
-    }
+    const std::vector<Control*> mappingOnly{&labelPath, &editPath,      &labelUser,
+                                            &editUser,  &labelPassword, &editPassword};
+    for (Control* control : mappingOnly) control->SetVisible(false);
   }
+  // Every panel lists its first field right after that field's caption.
+  SetFocus(PanelControls(panel)[1]->Handle());
 }
 
 std::vector<FormActions::TextBinding> FormActions::TextBindings() {
