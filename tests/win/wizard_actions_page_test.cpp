@@ -40,6 +40,19 @@ void CALLBACK ActInEditor(HWND, UINT, UINT_PTR timer, DWORD) {
 
 bool Shown(const Control& control) { return IsWindowVisible(control.Handle()) != FALSE; }
 
+// Keys pressed while a menu is open; the timer fires inside the menu's loop.
+std::vector<WORD> g_menuKeys;
+void CALLBACK PressMenuKeys(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  for (const WORD key : g_menuKeys) {
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+  }
+}
+
 class WizardActionsPageTest : public UiTest {
  protected:
   void SetUp() override {
@@ -463,6 +476,28 @@ TEST_F(WizardActionsPageTest, TheBrowseButtonPutsTheChosenFileIntoTheField) {
   ASSERT_EQ(prompts_.fileCalls.size(), 1u);
   EXPECT_EQ(prompts_.fileCalls[0].start, L"C:\\Tools\\");
   EXPECT_EQ(page_.Actions().back().file, L"D:\\Programme\\neu.exe");
+}
+
+TEST_F(WizardActionsPageTest, TheAddButtonAndARightClickOpenTheirMenus) {
+  LoadActions({ActionRow(kBefore, K::CloseOutlook), ActionRow(kBefore, K::Pause, L"5 S169")});
+  SetForegroundWindow(host_.Handle());
+  // "Aktion vor Synchronisation", its submenu, "Outlook beenden" (the third command).
+  g_menuKeys = {VK_DOWN, VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN};
+  SetTimer(nullptr, 0, 100, &PressMenuKeys);
+  page_.buttonAdd.Click();
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"S141", L"S207", L"S141"}));
+
+  // "Nach oben" for the selected row.
+  SelectOnly(1);
+  RECT row{LVIR_BOUNDS, 0, 0, 0};
+  SendMessageW(page_.listActions.Handle(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+  POINT at{row.left + 20, row.top + 4};
+  ClientToScreen(page_.listActions.Handle(), &at);
+  g_menuKeys = {VK_DOWN, VK_RETURN};
+  SetTimer(nullptr, 0, 100, &PressMenuKeys);
+  SendMessageW(page_.Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(page_.listActions.Handle()),
+               MAKELPARAM(at.x, at.y));
+  EXPECT_EQ(Captions(), (std::vector<std::wstring>{L"S207", L"S141", L"S141"}));
 }
 
 TEST_F(WizardActionsPageTest, TheShippedLanguageFilesTranslateThePageAndTheEditor) {
