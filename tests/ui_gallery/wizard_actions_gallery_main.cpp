@@ -15,10 +15,12 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/jobs/ui/wizard_actions_page.h"
 #include "tests/support/action_rows.h"
 #include "tests/support/gallery_win.h"
+#include "tests/support/key_press_win.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
 
@@ -77,15 +79,9 @@ JobDefinition SampleJob(const LangStrings& strings) {
 
 // Opens one of the open menu's submenus by the keyboard, as the user would.
 void OpenSubmenu(int downs) {
-  const auto press = [](WORD key) {
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = input[1].ki.wVk = key;
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, input, sizeof(INPUT));
-  };
-  for (int i = 0; i < downs; ++i) press(VK_DOWN);
-  press(VK_RIGHT);
+  std::vector<WORD> keys(static_cast<std::size_t>(downs), VK_DOWN);
+  keys.push_back(VK_RIGHT);
+  test::PressKeys(keys);
 }
 
 struct EditorScene {

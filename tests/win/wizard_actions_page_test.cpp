@@ -16,6 +16,7 @@
 #include "common/ansi_codec_win.h"
 #include "common/language_files_win.h"
 #include "tests/support/action_rows.h"
+#include "tests/support/key_press_win.h"
 #include "tests/support/named_strings.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
@@ -44,13 +45,7 @@ bool Shown(const Control& control) { return IsWindowVisible(control.Handle()) !=
 std::vector<WORD> g_menuKeys;
 void CALLBACK PressMenuKeys(HWND, UINT, UINT_PTR timer, DWORD) {
   KillTimer(nullptr, timer);
-  for (const WORD key : g_menuKeys) {
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = input[1].ki.wVk = key;
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, input, sizeof(INPUT));
-  }
+  PressKeys(g_menuKeys);
 }
 
 class WizardActionsPageTest : public UiTest {
