@@ -3,7 +3,7 @@
 //
 // New passwords are protected for the current user by the platform (DPAPI on
 // Windows) and stored as kProtectedPasswordPrefix followed by the Base64 text
-// of the protected blob. The prefix holds a colon, which the old scrambled
+// of the protected blob; the blob holds the password's UTF-8 bytes. The prefix holds a colon, which the old scrambled
 // form (Base64 of the Coder output, see coder.h) never contains, so the two
 // forms cannot be mistaken for each other. Reading accepts both, so that jobs
 // saved before keep their passwords.

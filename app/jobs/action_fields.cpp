@@ -21,25 +21,16 @@ void ReadMapping(const std::wstring& file, ActionFields& fields) {
 std::optional<ActionPanel> PanelOfKind(ActionKind kind) {
   switch (kind) {
     case ActionKind::RunProgram:
-    case ActionKind::RunProgramAndWait:
-      return ActionPanel::File;
-    case ActionKind::Pause:
-      return ActionPanel::Pause;
-    case ActionKind::ShowMessage:
-      return ActionPanel::Message;
-    case ActionKind::MailReport:
-      return ActionPanel::Report;
-    case ActionKind::RunJob:
-      return ActionPanel::Job;
-    case ActionKind::EndProcess:
-      return ActionPanel::Process;
+    case ActionKind::RunProgramAndWait: return ActionPanel::File;
+    case ActionKind::Pause: return ActionPanel::Pause;
+    case ActionKind::ShowMessage: return ActionPanel::Message;
+    case ActionKind::MailReport: return ActionPanel::Report;
+    case ActionKind::RunJob: return ActionPanel::Job;
+    case ActionKind::EndProcess: return ActionPanel::Process;
     case ActionKind::ConnectDrive:
-    case ActionKind::DisconnectDrive:
-      return ActionPanel::Network;
-    case ActionKind::SafelyRemoveDrive:
-      return ActionPanel::Drive;
-    default:
-      return std::nullopt;
+    case ActionKind::DisconnectDrive: return ActionPanel::Network;
+    case ActionKind::SafelyRemoveDrive: return ActionPanel::Drive;
+    default: return std::nullopt;
   }
 }
 
@@ -69,9 +60,7 @@ JobAction ComposeAction(ActionTime time, ActionKind kind, const ActionFields& fi
       a.from = fields.sender;
       a.additional = FlagText(fields.onlyOnErrors);
       break;
-    case ActionKind::RunJob:
-      a.file = fields.jobName;
-      break;
+    case ActionKind::RunJob: a.file = fields.jobName; break;
     case ActionKind::EndProcess:
       a.file = fields.processName;
       a.additional = FlagText(fields.forceEnd);
@@ -81,14 +70,9 @@ JobAction ComposeAction(ActionTime time, ActionKind kind, const ActionFields& fi
       a.params = fields.user;
       a.from = StorePassword(fields.password, protection);
       break;
-    case ActionKind::DisconnectDrive:
-      a.file = fields.driveLetter + L":";
-      break;
-    case ActionKind::SafelyRemoveDrive:
-      a.file = fields.removalDrive;
-      break;
-    default:
-      break;
+    case ActionKind::DisconnectDrive: a.file = fields.driveLetter + L":"; break;
+    case ActionKind::SafelyRemoveDrive: a.file = fields.removalDrive; break;
+    default: break;
   }
   return a;
 }
@@ -102,9 +86,7 @@ ActionFields FieldsOfAction(const JobAction& action, PasswordProtection& protect
       fields.parameters = action.params;
       fields.waitForEnd = action.kind == ActionKind::RunProgramAndWait;
       break;
-    case ActionKind::Pause:
-      fields.pauseSeconds = PauseSecondsOfText(action.file);
-      break;
+    case ActionKind::Pause: fields.pauseSeconds = PauseSecondsOfText(action.file); break;
     case ActionKind::ShowMessage:
       fields.messageText = action.file;
       fields.offerCancel = action.params == kCancelFlag;
@@ -115,9 +97,7 @@ ActionFields FieldsOfAction(const JobAction& action, PasswordProtection& protect
       fields.sender = action.from;
       fields.onlyOnErrors = action.additional == kActiveFlag;
       break;
-    case ActionKind::RunJob:
-      fields.jobName = action.file;
-      break;
+    case ActionKind::RunJob: fields.jobName = action.file; break;
     case ActionKind::EndProcess:
       fields.processName = action.file;
       fields.forceEnd = action.additional == kActiveFlag;
@@ -127,14 +107,11 @@ ActionFields FieldsOfAction(const JobAction& action, PasswordProtection& protect
       fields.user = action.params;
       fields.password = ReadStoredPassword(action.from, protection);
       break;
-    case ActionKind::DisconnectDrive:
-      fields.driveLetter = action.file.substr(0, 1);
-      break;
+    case ActionKind::DisconnectDrive: fields.driveLetter = action.file.substr(0, 1); break;
     case ActionKind::SafelyRemoveDrive:
       if (!action.file.empty()) fields.removalDrive = action.file;
       break;
-    default:
-      break;
+    default: break;
   }
   return fields;
 }

@@ -15,7 +15,9 @@ std::size_t InsertAction(std::vector<JobAction>& actions, JobAction action) {
   if (action.time == ActionTime::Before) {
     at = std::find_if(actions.begin(), actions.end(), [](const JobAction& a) { return a.time != ActionTime::Before; });
   }
-  return static_cast<std::size_t>(actions.insert(at, std::move(action)) - actions.begin());
+  const auto index = static_cast<std::size_t>(at - actions.begin());
+  actions.insert(at, std::move(action));
+  return index;
 }
 
 bool CanMoveAction(const std::vector<JobAction>& actions, std::size_t index, MoveDirection direction) {

@@ -16,24 +16,14 @@
 #include "app/shell/shell_opener_win.h"
 #include "app/shell/ui/main_window_win.h"
 #include "common/clock_win.h"
-#include "common/language_files_win.h"
-#include "common/program_folder_win.h"
 #include "common/reg_values.h"
+#include "tests/support/gallery_win.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_job_hooks.h"
 #include "tests/ui_gallery/gallery_scene.h"
 
 namespace mv {
 namespace {
-
-LangStrings GermanStrings() {
-  ProfileLanguageFiles files(ProgramFolder() + L"..\\bin\\");
-  LangStrings strings;
-  for (int n = 0; n < kMessageTextCount; ++n) {
-    strings.Set(n, UnwrapAngleBrackets(files.Read(L"deutsch", kMessageSection, L"Str" + std::to_wstring(n))));
-  }
-  return strings;
-}
 
 struct SampleJob {
   const wchar_t* name;
@@ -146,7 +136,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   mv::FillStore(registry);
   mv::RunState runState;
   mv::TProgramOptions options;
-  const mv::LangStrings strings = mv::GermanStrings();
+  const mv::LangStrings strings = mv::test::GermanStrings();
   mv::ShellExecuteOpener shell;
   mv::Win32Clock clock;
   mv::test::RecordingJobHooks storeHooks;

@@ -11,14 +11,12 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cwchar>
 #include <string>
 
 #include "app/shell/ui/main_window_run_screen.h"
 #include "app/shell/shell_opener_win.h"
-#include "common/language_files_win.h"
-#include "common/program_folder_win.h"
 #include "common/registry_win.h"
+#include "tests/support/gallery_win.h"
 
 namespace mv {
 namespace {
@@ -43,16 +41,6 @@ void CALLBACK OnTimer(HWND window, UINT, UINT_PTR id, DWORD) {
     EndMenu();
     PostQuitMessage(0);
   }
-}
-
-// The German message texts from the language file beside the programs.
-LangStrings GermanStrings() {
-  ProfileLanguageFiles files(ProgramFolder() + L"..\\bin\\");
-  LangStrings strings;
-  for (int n = 0; n < kMessageTextCount; ++n) {
-    strings.Set(n, UnwrapAngleBrackets(files.Read(L"deutsch", kMessageSection, L"Str" + std::to_wstring(n))));
-  }
-  return strings;
 }
 
 void ShowProgress(MainRunView& view, RunState& state, const LangStrings& strings) {
@@ -92,16 +80,13 @@ PreviewLists SampleLists() {
 }  // namespace mv
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  wchar_t* rest = nullptr;
-  const long seconds = std::wcstol(commandLine, &rest, 10);
-  while (*rest == L' ') ++rest;
-  const std::wstring scene = rest;
+  const auto [seconds, scene] = mv::test::ParseGalleryArguments(commandLine);
 
   mv::Win32Registry registry;
   mv::RunState runState;
   runState.CurrentJob = L"Fotos sichern";
   mv::TProgramOptions options;
-  const mv::LangStrings strings = mv::GermanStrings();
+  const mv::LangStrings strings = mv::test::GermanStrings();
   mv::ShellExecuteOpener shell;
   mv::MainWindow window({registry, runState, options, strings, shell, L""}, {});
   if (!window.Create()) return 1;

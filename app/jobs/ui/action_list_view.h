@@ -11,7 +11,8 @@ namespace mv {
 
 class ActionListView : public ListView {
  public:
-  ActionListView(Form& form, ControlSpec setup) : ListView(form, std::move(setup), ListChecks::None, ListSelection::Multiple) {}
+  ActionListView(Form& form, ControlSpec setup)
+      : ListView(form, std::move(setup), ListChecks::None, ListSelection::Multiple) {}
 
   // The row's icon: "before" or "after".
   void SetTimeIcon(int item, ActionTime time);

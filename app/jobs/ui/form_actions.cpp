@@ -72,8 +72,8 @@ FormActions::FormActions(WizardContext& context)
       editUser(*this, {.name = L"EditUser", .design = {130, 122, 330, 24}}),
       labelPassword(*this, {.name = L"LabelPassword", .design = {20, 160, 100, 20}, .text = L"Passwort:"}),
       editPassword(*this, {.name = L"EditPassword", .design = {130, 156, 330, 24}}, EditKind::Password),
-      labelDrive(*this, {.name = L"LabelDrive", .design = {20, 54, 440, 20},
-                         .text = L"Sicher zu entfernendes Laufwerk:"}),
+      labelDrive(*this,
+                 {.name = L"LabelDrive", .design = {20, 54, 440, 20}, .text = L"Sicher zu entfernendes Laufwerk:"}),
       comboDrive(*this, {.name = L"ComboDrive", .design = {20, 76, 120, 300}, .textSource = TextSource::Program}),
       buttonOk(*this, {.name = L"ButtonOk", .design = {250, 250, 100, 32}, .text = L"OK"}, FlatButtonKind::Flat),
       buttonCancel(*this, {.name = L"ButtonCancel", .design = {360, 250, 100, 32}, .text = L"Abbrechen"},
@@ -100,22 +100,17 @@ void FormActions::OnCreated() {
 
 std::vector<Control*> FormActions::PanelControls(ActionPanel panel) {
   switch (panel) {
-    case ActionPanel::File:
-      return {&labelFile, &editFile, &buttonBrowseFile, &labelParams, &editParams, &checkWait};
-    case ActionPanel::Pause:
-      return {&labelPause, &editPause, &labelPauseUnit, &labelPauseNote};
-    case ActionPanel::Message:
-      return {&labelMessage, &editMessage, &checkCancel};
+    case ActionPanel::File: return {&labelFile, &editFile, &buttonBrowseFile, &labelParams, &editParams, &checkWait};
+    case ActionPanel::Pause: return {&labelPause, &editPause, &labelPauseUnit, &labelPauseNote};
+    case ActionPanel::Message: return {&labelMessage, &editMessage, &checkCancel};
     case ActionPanel::Report:
-      return {&labelRecipient, &editRecipient, &labelSubject, &editSubject, &labelSender, &editSender, &checkOnlyErrors};
-    case ActionPanel::Job:
-      return {&labelJob, &comboJob};
-    case ActionPanel::Process:
-      return {&labelProcess, &editProcess, &checkForce};
+      return {&labelRecipient, &editRecipient, &labelSubject,   &editSubject,
+              &labelSender,    &editSender,    &checkOnlyErrors};
+    case ActionPanel::Job: return {&labelJob, &comboJob};
+    case ActionPanel::Process: return {&labelProcess, &editProcess, &checkForce};
     case ActionPanel::Network:
       return {&labelLetter, &editLetter, &labelPath, &editPath, &labelUser, &editUser, &labelPassword, &editPassword};
-    case ActionPanel::Drive:
-      return {&labelDrive, &comboDrive};
+    case ActionPanel::Drive: return {&labelDrive, &comboDrive};
   }
   return {};
 }
@@ -154,55 +149,45 @@ void FormActions::ShowPanel(ActionPanel panel, ActionTime time, ActionKind kind)
   for (Control* control : PanelControls(panel)) control->SetVisible(true);
   if (panel == ActionPanel::Message) checkCancel.SetVisible(time == ActionTime::Before);
   if (kind == ActionKind::DisconnectDrive) {
-    for (Control* control : {static_cast<Control*>(&labelPath), static_cast<Control*>(&editPath),
-                             static_cast<Control*>(&labelUser), static_cast<Control*>(&editUser),
-                             static_cast<Control*>(&labelPassword), static_cast<Control*>(&editPassword)}) {
-      control->SetVisible(false);
-    }
+    const std::vector<Control*> mappingOnly{&labelPath, &editPath,      &labelUser,
+                                            &editUser,  &labelPassword, &editPassword};
+    for (Control* control : mappingOnly) control->SetVisible(false);
   }
+  // Every panel lists its first field right after that field's caption.
+  SetFocus(PanelControls(panel)[1]->Handle());
+}
+
+std::vector<FormActions::TextBinding> FormActions::TextBindings() {
+  return {{&editFile, &ActionFields::program},        {&editParams, &ActionFields::parameters},
+          {&editMessage, &ActionFields::messageText}, {&editRecipient, &ActionFields::recipient},
+          {&editSubject, &ActionFields::subject},     {&editSender, &ActionFields::sender},
+          {&editProcess, &ActionFields::processName}, {&editLetter, &ActionFields::driveLetter},
+          {&editPath, &ActionFields::remotePath},     {&editUser, &ActionFields::user},
+          {&editPassword, &ActionFields::password}};
+}
+
+std::vector<FormActions::CheckBinding> FormActions::CheckBindings() {
+  return {{&checkWait, &ActionFields::waitForEnd},
+          {&checkCancel, &ActionFields::offerCancel},
+          {&checkOnlyErrors, &ActionFields::onlyOnErrors},
+          {&checkForce, &ActionFields::forceEnd}};
 }
 
 void FormActions::SetFields(const ActionFields& fields) {
-  editFile.SetText(fields.program);
-  editParams.SetText(fields.parameters);
-  checkWait.SetChecked(fields.waitForEnd);
+  for (const auto& [edit, member] : TextBindings()) edit->SetText(fields.*member);
+  for (const auto& [check, member] : CheckBindings()) check->SetChecked(fields.*member);
   editPause.SetText(std::to_wstring(fields.pauseSeconds));
-  editMessage.SetText(fields.messageText);
-  checkCancel.SetChecked(fields.offerCancel);
-  editRecipient.SetText(fields.recipient);
-  editSubject.SetText(fields.subject);
-  editSender.SetText(fields.sender);
-  checkOnlyErrors.SetChecked(fields.onlyOnErrors);
   SelectItem(comboJob, fields.jobName);
   if (fields.jobName.empty() && comboJob.ItemCount() > 0) comboJob.Select(0);
-  editProcess.SetText(fields.processName);
-  checkForce.SetChecked(fields.forceEnd);
-  editLetter.SetText(fields.driveLetter);
-  editPath.SetText(fields.remotePath);
-  editUser.SetText(fields.user);
-  editPassword.SetText(fields.password);
   SelectItem(comboDrive, fields.removalDrive);
 }
 
-ActionFields FormActions::Fields() const {
+ActionFields FormActions::Fields() {
   ActionFields fields;
-  fields.program = editFile.Text();
-  fields.parameters = editParams.Text();
-  fields.waitForEnd = checkWait.IsChecked();
+  for (const auto& [edit, member] : TextBindings()) fields.*member = edit->Text();
+  for (const auto& [check, member] : CheckBindings()) fields.*member = check->IsChecked();
   fields.pauseSeconds = PauseSecondsOfText(editPause.Text());
-  fields.messageText = editMessage.Text();
-  fields.offerCancel = checkCancel.IsChecked();
-  fields.recipient = editRecipient.Text();
-  fields.subject = editSubject.Text();
-  fields.sender = editSender.Text();
-  fields.onlyOnErrors = checkOnlyErrors.IsChecked();
   fields.jobName = SelectedText(comboJob);
-  fields.processName = editProcess.Text();
-  fields.forceEnd = checkForce.IsChecked();
-  fields.driveLetter = editLetter.Text();
-  fields.remotePath = editPath.Text();
-  fields.user = editUser.Text();
-  fields.password = editPassword.Text();
   fields.removalDrive = SelectedText(comboDrive);
   return fields;
 }

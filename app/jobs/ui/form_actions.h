@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/fs/stored_password_win.h"
@@ -35,7 +36,7 @@ class FormActions : public ModalForm {
 
   // The panel shown; nothing while the dialog is closed.
   std::optional<ActionPanel> ShownPanel() const { return panel_; }
-  ActionFields Fields() const;
+  ActionFields Fields();
   // "OK": ends the dialog with the row, unless the drive letter is refused.
   void Confirm();
   bool IsLetterCaptionRed() const { return letterRed_; }
@@ -103,6 +104,11 @@ class FormActions : public ModalForm {
   void RefuseDriveLetter();
   void BrowseFile();
   std::vector<Control*> PanelControls(ActionPanel panel);
+  // Which field of ActionFields each text field and check box shows.
+  using TextBinding = std::pair<Edit*, std::wstring ActionFields::*>;
+  using CheckBinding = std::pair<CheckBox*, bool ActionFields::*>;
+  std::vector<TextBinding> TextBindings();
+  std::vector<CheckBinding> CheckBindings();
 
   WizardContext& context_;
   DpapiPasswordProtection protection_;

@@ -20,8 +20,7 @@ MenuItem Item(const wchar_t* name, const wchar_t* caption, std::vector<MenuItem>
 
 WizardActionsPage::WizardActionsPage(WizardContext& context)
     : listActions(*this, {.name = L"Wiz6ListActions", .design = {20, 56, 720, 404}, .anchors = Anchors::All}),
-      buttonAdd(*this,
-                {.name = L"Wiz6ButtonAdd", .design = {20, 16, 160, 30}, .text = L"Hinzuf\u00FCgen \u25BC"},
+      buttonAdd(*this, {.name = L"Wiz6ButtonAdd", .design = {20, 16, 160, 30}, .text = L"Hinzuf\u00FCgen \u25BC"},
                 FlatButtonKind::Flat),
       checkExecuteActions(*this, {.name = L"Wiz6CheckExecuteActions",
                                   .design = {20, 474, 720, 22},
@@ -32,23 +31,19 @@ WizardActionsPage::WizardActionsPage(WizardContext& context)
           Item(L"Wiz6MenuBefore", L"Aktion vor Synchronisation",
                {Item(L"Wiz6MenuBeforeRunFile", L"Datei ausf\u00FChren"),
                 Item(L"Wiz6MenuBeforeEndProcess", L"Prozess beenden"),
-                Item(L"Wiz6MenuBeforeCloseOutlook", L"Outlook beenden"),
-                Item(L"Wiz6MenuBeforePause", L"Pausieren"),
+                Item(L"Wiz6MenuBeforeCloseOutlook", L"Outlook beenden"), Item(L"Wiz6MenuBeforePause", L"Pausieren"),
                 Item(kMenuBeforeMessage, L"Meldung anzeigen"),
                 Item(L"Wiz6MenuBeforeConnectDrive", L"Netzlaufwerk verbinden")}),
           Item(L"Wiz6MenuAfter", L"Aktion nach Synchronisation",
                {Item(L"Wiz6MenuAfterRunFile", L"Datei ausf\u00FChren"),
                 Item(L"Wiz6MenuAfterStartOutlook", L"Outlook starten"),
-                Item(L"Wiz6MenuAfterRunJob", L"Auftrag durchf\u00FChren"),
-                Item(L"Wiz6MenuAfterPause", L"Pausieren"),
+                Item(L"Wiz6MenuAfterRunJob", L"Auftrag durchf\u00FChren"), Item(L"Wiz6MenuAfterPause", L"Pausieren"),
                 Item(L"Wiz6MenuAfterMessage", L"Meldung anzeigen"),
                 Item(L"Wiz6MenuAfterMailReport", L"Report senden (E-Mail)"),
                 Item(L"Wiz6MenuAfterDisconnectDrive", L"Netzlaufwerk trennen"),
                 Item(kMenuAfterSafelyRemove, L"Hardware sicher entfernen"),
-                Item(L"Wiz6MenuAfterReboot", L"Windows Reboot"),
-                Item(L"Wiz6MenuAfterShutdown", L"Windows Shutdown"),
-                Item(L"Wiz6MenuAfterStandby", L"Windows Standby"),
-                Item(L"Wiz6MenuAfterQuit", L"Programm beenden")}),
+                Item(L"Wiz6MenuAfterReboot", L"Windows Reboot"), Item(L"Wiz6MenuAfterShutdown", L"Windows Shutdown"),
+                Item(L"Wiz6MenuAfterStandby", L"Windows Standby"), Item(L"Wiz6MenuAfterQuit", L"Programm beenden")}),
       }),
       contextMenu_({
           Item(L"Wiz6MenuMoveUp", L"Nach oben"),
@@ -97,7 +92,10 @@ WizardActionsPage::~WizardActionsPage() { DestroyForm(); }
 void WizardActionsPage::OnCreated() {
   listActions.AddColumn(L"Aktionsart", kCaptionColumnDesignPx);
   listActions.AddColumn(L"Details", kDetailsColumnDesignPx);
-  listActions.onDoubleClick = [this](int) { EditSelected(); };
+  // A double click beside the rows edits nothing.
+  listActions.onDoubleClick = [this](int item) {
+    if (item >= 0) EditSelected();
+  };
   listActions.onDeleteKey = [this] { RemoveSelected(); };
   buttonAdd.onClick = [this] { ShowAddMenu(); };
 }
@@ -174,8 +172,7 @@ void WizardActionsPage::RemoveSelected() {
 void WizardActionsPage::EditSelected() {
   const std::optional<std::size_t> row = FirstSelected();
   if (!row || !PanelOfKind(actions_[*row].kind)) return;
-  const std::optional<JobAction> written =
-      Editor().AskEdit(Owner(), actions_[*row], Caption(actions_[*row].kind));
+  const std::optional<JobAction> written = Editor().AskEdit(Owner(), actions_[*row], Caption(actions_[*row].kind));
   if (!written) return;
   actions_[*row] = *written;
   ShowActions(row);
