@@ -11,6 +11,7 @@
 #include "app/jobs/job_store.h"
 #include "app/jobs/ui/job_wizard.h"
 #include "app/jobs/ui/wizard_page_set.h"
+#include "tests/support/every_value_job.h"
 #include "tests/support/job_definition_print.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/named_strings.h"
@@ -24,73 +25,14 @@
 namespace mv::test {
 namespace {
 
-// Every value differs from a new job's.
-JobDefinition EveryValueSet() {
-  JobDefinition job;
-  job.name = L"Alles gesetzt";
-  job.group = L"Arbeit";
-  job.dir1 = L"\\\\?\\C:\\Quelle\\";
-  job.dir2 = L"\\\\?\\UNC\\nas\\Ziel\\";
-  job.priority = 2;
-  job.subDirs = false;
-  job.uncPaths = true;
-  job.dirDown = true;
-  job.dirUp = true;
+// Every value set, in the form the wizard shows and keeps: folders with
+// their trailing backslash, and a criterion that leaves the deletion of a
+// two-way job allowed (page 3 refuses it for newer files only).
+JobDefinition EveryValueTheWizardShows() {
+  JobDefinition job = EveryValueSet();
+  job.dir2 += L'\\';
   job.critAll = true;
-  job.critAllDate = false;
-  job.critAllDateAndSize = true;
-  job.archivBit = true;
-  job.delOthers = true;
-  job.recycle = true;
-  job.ignoreHidden = true;
-  job.filterOld = true;
-  job.filterValue = 90;
-  job.crc32 = true;
-  job.deleteBit = true;
-  job.copyRights = true;
-  job.folderAttributes = true;
   job.highspeedSync = false;
-  job.preview = true;
-  job.executeActions = true;
-  job.showReport = ReportDisplay::Never;
-  job.condition = true;
-  job.conditionType = RunCondition::IsFolder;
-  job.conditionPath = L"D:\\Marker\\";
-  job.conditionFails = false;
-  job.timeEnabled = true;
-  job.time = L"06:45";
-  job.intEnabled = true;
-  job.intervall = 45;
-  job.idleEnabled = true;
-  job.weekdays = {true, false, true, false, true, false, false};
-  job.dayRestriction = DayRestriction::MonthDays;
-  job.monthDays[0] = job.monthDays[14] = job.monthDays[31] = true;
-  job.betweenEnabled = true;
-  job.startTime = L"08:00";
-  job.endTime = L"20:30";
-  job.startEnabled = true;
-  job.shutdownEnabled = true;
-  job.usbEnabled = true;
-  job.usbName = L"SanDisk Ultra";
-  job.mappingEnabled = true;
-  job.mappingName = L"K:";
-  job.dwCheckDir1 = true;
-  job.dwCheckDir2 = true;
-  job.dwCheckPauseEnabled = true;
-  job.dwCheckPauseIntervall = 25;
-  job.confirm = true;
-  job.hotkey = true;
-  job.hotkeyCombi = L"Strg+Alt+F";
-  job.lastAutomatisationTab = 3;
-  job.includeFilters = {L"*.doc", L"*.xls"};
-  job.excludeFilters = {L"\\tmp\\*", L"*.bak"};
-  job.actions = {
-      {ActionTime::Before, ActionKind::RunProgramAndWait, L"C:\\Tools\\vorher.cmd", L"/q", L"", L""},
-      {ActionTime::Before, ActionKind::EndProcess, L"notepad.exe", L"", L"", L"ACTIVE"},
-      {ActionTime::After, ActionKind::MailReport, L"anna@example.org", L"Bericht", L"mv@example.org", L"INACTIVE"},
-      {ActionTime::After, ActionKind::RunJob, L"Musik", L"", L"", L""},
-      {ActionTime::After, ActionKind::DisconnectDrive, L"N:", L"", L"", L""},
-  };
   return job;
 }
 
@@ -136,7 +78,7 @@ class WizardPageSetTest : public UiTest {
 };
 
 TEST_F(WizardPageSetTest, AJobWithEveryValueSetLoadsAndSavesBackUnchanged) {
-  const JobDefinition job = EveryValueSet();
+  const JobDefinition job = EveryValueTheWizardShows();
   Store(job);
   ASSERT_TRUE(wizard_.OpenForEdit(*JobName::Make(job.name)));
   EXPECT_EQ(wizard_.Gathered(), job) << "as loaded";
@@ -156,8 +98,9 @@ TEST_F(WizardPageSetTest, ANewJobShowsTheDefaultsAndEveryCloseRestoresThem) {
   expected.lastAutomatisationTab = 0;  // a new job opens with the time panel
   EXPECT_EQ(wizard_.Gathered(), expected);
 
-  Store(EveryValueSet());
-  ASSERT_TRUE(wizard_.OpenForEdit(*JobName::Make(L"Alles gesetzt")));
+  const JobDefinition stored = EveryValueTheWizardShows();
+  Store(stored);
+  ASSERT_TRUE(wizard_.OpenForEdit(*JobName::Make(stored.name)));
   wizard_.buttonCancel.Click();
   wizard_.OpenForNew();
   EXPECT_EQ(wizard_.Gathered(), expected);
