@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/jobs/job_filters.h"
 #include "app/jobs/job_name.h"
+#include "app/jobs/job_values.h"
 #include "app/shell/run_guard.h"
 #include "app/shell/startup_values.h"
 #include "app/shell/ui/main_program_win.h"
@@ -125,6 +128,30 @@ TEST_F(MainProgramTest, AJobThatCannotRunStillCountsItsBatchDown) {
 
   program_->RunJob(job);
   EXPECT_EQ(runs, std::vector<std::wstring>{L"Fotos"});
+}
+
+TEST_F(MainProgramTest, ThePreviewsFilterCommandsWriteTheShownJobsExcludeList) {
+  const JobName job = *JobName::Make(L"Fotos");
+  RegValues(registry_, JobKeyPath(job)).SetText(jv::Dir1, L"C:\\Bilder");
+  RegValues(registry_, JobKeyPath(job)).SetText(jv::Dir2, L"E:\\Kopie\\");
+  Start(L"m.exe");
+  PreviewLists lists;
+  lists.AddFileToCopy(L"E:\\Kopie\\Urlaub\\a.jpg", L"C:\\Bilder\\Urlaub\\a.jpg", 2, false, L"", L"1 KB");
+  lists.AddFolderToCreate(L"E:\\Kopie\\Neu\\", L"C:\\Bilder\\Neu\\", 2);
+  program_->State().CurrentJob = job.Text();
+  program_->RunScreens().ShowPreview(lists);
+  PreviewPanel& preview = program_->RunScreens().Preview();
+  VirtualListView& rows = preview.ListOf(PreviewList::New);
+  // Sorted: the folder, the file, the file's detail row (which stands for the file).
+  rows.SetRowSelected(2, true);
+  preview.menu.Find(L"MenuPreviewExcludeTree")->onClick();
+  rows.SetRowSelected(0, true);
+  preview.menu.Find(L"MenuPreviewExcludeFolder")->onClick();
+
+  std::vector<std::wstring> excluded = ReadFilterList(registry_, job, FilterList::Exclude);
+  std::sort(excluded.begin(), excluded.end());
+  EXPECT_EQ(excluded, (std::vector<std::wstring>{L"\\Neu\\*.*", L"\\Urlaub\\*", L"\\Urlaub\\*.*"}));
+  program_->RunScreens().ShowIdle();  // the panel forgets the lists before they go
 }
 
 TEST_F(MainProgramTest, TheEndEntryIsWrittenOnceWithItsCause) {
