@@ -216,8 +216,10 @@ void JobListCommands::OpenLastReport() {
   if (const auto report = RegValues(d_.reg, JobKeyPath(*job)).Text(jv::LastReport)) d_.host.OpenReport(*report);
 }
 
-void JobListCommands::CreateDesktopLink() {
-  if (const std::optional<JobName> job = FirstSelectedJob()) d_.host.CreateDesktopLink(*job);
+void JobListCommands::CreateDesktopLinks() {
+  for (const std::wstring& caption : list_.SelectedCaptions()) {
+    if (const std::optional<JobName> job = JobName::FromKeyName(caption)) d_.host.CreateDesktopLink(*job);
+  }
 }
 
 void JobListCommands::SortAgain() {

@@ -130,7 +130,8 @@ class JobListCommands {
   void ToggleTime(bool wasChecked);
   void ShowInformation();
   void OpenLastReport();
-  void CreateDesktopLink();
+  // A desktop shortcut for each selected job, in the order shown.
+  void CreateDesktopLinks();
   void SortAgain();
 
  private:

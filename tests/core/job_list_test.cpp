@@ -337,6 +337,20 @@ TEST_F(JobList, AutomationSwitchesWriteTheSelectedJobsOnly) {
   EXPECT_EQ(Job(L"C").Bool(jv::TimeEnabled), true);
 }
 
+TEST_F(JobList, DesktopLinksAreMadeForEverySelectedJobInTheOrderShown) {
+  AddJob(L"Mails", L"Privat");
+  AddJob(L"Fotos", L"Privat");
+  AddJob(L"Angebote", L"Arbeit");
+  AddJob(L"Rechnungen", L"Arbeit");
+  commands_.Reload();
+  commands_.CreateDesktopLinks();
+  EXPECT_TRUE(host_.links.empty());
+
+  Select({L"Mails", L"Rechnungen", L"Fotos"});
+  commands_.CreateDesktopLinks();
+  EXPECT_EQ(host_.links, (std::vector<std::wstring>{L"Rechnungen", L"Fotos", L"Mails"}));
+}
+
 TEST_F(JobList, TheContextMenuTakesItsStatesFromTheFirstSelectedJob) {
   AddJob(L"A");
   AddJob(L"B");

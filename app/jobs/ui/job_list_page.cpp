@@ -74,7 +74,7 @@ JobListPage::JobListPage(JobListPageServices services)
   contextMenu_.Find(L"MenuJobsInterval")->onClick = [this] { commands_.ToggleInterval(menuState_.interval); };
   contextMenu_.Find(L"MenuJobsTime")->onClick = [this] { commands_.ToggleTime(menuState_.time); };
   contextMenu_.Find(L"MenuJobsInformation")->onClick = [this] { commands_.ShowInformation(); };
-  contextMenu_.Find(L"MenuJobsDesktopLink")->onClick = [this] { commands_.CreateDesktopLink(); };
+  contextMenu_.Find(L"MenuJobsDesktopLink")->onClick = [this] { commands_.CreateDesktopLinks(); };
   contextMenu_.Find(L"MenuJobsLastReport")->onClick = [this] { commands_.OpenLastReport(); };
 }
 
