@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,29 @@
 
 namespace mv::test {
 namespace {
+
+// The child window texts of the dialog that the main window owns and shows
+// when the timer fires; the dialog is then closed, which cancels it.
+HWND g_dialogOwner = nullptr;
+std::vector<std::wstring> g_dialogTexts;
+
+BOOL CALLBACK CollectChildText(HWND child, LPARAM) {
+  wchar_t text[512] = {};
+  if (GetWindowTextW(child, text, static_cast<int>(std::size(text))) > 0) g_dialogTexts.emplace_back(text);
+  return TRUE;
+}
+
+BOOL CALLBACK ReadAndCloseOwnedDialog(HWND window, LPARAM) {
+  if (GetWindow(window, GW_OWNER) != g_dialogOwner || !IsWindowVisible(window)) return TRUE;
+  EnumChildWindows(window, &CollectChildText, 0);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  return FALSE;
+}
+
+void CALLBACK ReadTheOpenDialogAndCancelIt(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  EnumThreadWindows(GetCurrentThreadId(), &ReadAndCloseOwnedDialog, 0);
+}
 
 // The main program on an in-memory registry and language file, with its data
 // folder in a test folder.
@@ -49,6 +73,14 @@ class MainProgramTest : public UiTest {
   }
 
   HWND Window() { return program_->Window().Handle(); }
+  // The texts of the dialog that `open` shows, read while it is open.
+  std::vector<std::wstring> TextsOfDialogOpenedBy(const std::function<void()>& open) {
+    g_dialogOwner = Window();
+    g_dialogTexts.clear();
+    SetTimer(nullptr, 0, 50, &ReadTheOpenDialogAndCancelIt);
+    open();
+    return g_dialogTexts;
+  }
   std::string Log() { return ReadFileBytes(appData_ + L"mirrovantica.log"); }
 
   std::wstring appData_ = MakeTestFolder(L"main_program") + L"Mirrovantica\\";
@@ -152,6 +184,41 @@ TEST_F(MainProgramTest, ThePreviewsFilterCommandsWriteTheShownJobsExcludeList) {
   std::sort(excluded.begin(), excluded.end());
   EXPECT_EQ(excluded, (std::vector<std::wstring>{L"\\Neu\\*.*", L"\\Urlaub\\*", L"\\Urlaub\\*.*"}));
   program_->RunScreens().ShowIdle();  // the panel forgets the lists before they go
+}
+
+TEST_F(MainProgramTest, TheJobListsDialogsShowTheLanguageChosenLast) {
+  files_.files[L"english"] = {
+      {L"FormGroups|LabelGroups_Caption", L"Choose a group."},
+      {L"FormGroups|ButtonCancel_Caption", L"Cancel"},
+      {L"FormRenameGroup|LabelPrompt_Caption", L"New group name:"},
+      {L"FormInactive|LabelInactive_Caption", L"Deactivate until when?"},
+  };
+  registry_.WriteDword(JobKeyPath(*JobName::Make(L"Fotos")), L"Direction", 0);
+  Start(L"m.exe");
+  JobListPage& jobs = program_->JobList();
+  const auto groupDialog = [&] { jobs.Commands().AssignGroup(); };
+  const auto renameDialog = [&] { jobs.Commands().RenameGroup(); };
+  const auto inactiveDialog = [&] { jobs.Commands().ToggleInactive(false); };
+  const auto contains = [](const std::vector<std::wstring>& texts, const std::wstring& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+
+  jobs.Model().SelectOnly(0);
+  const std::vector<std::wstring> germanGroups = TextsOfDialogOpenedBy(groupDialog);
+  EXPECT_TRUE(contains(germanGroups, L"Abbrechen"));
+  EXPECT_FALSE(contains(germanGroups, L"Choose a group."));
+  EXPECT_TRUE(contains(TextsOfDialogOpenedBy(renameDialog), L"Bitte geben Sie den neuen Namen der Gruppe ein:"));
+  EXPECT_TRUE(contains(TextsOfDialogOpenedBy(inactiveDialog), L"Nur f\u00FCr aktuelle Sitzung deaktivieren"));
+
+  ASSERT_EQ(program_->Language().Load(L"english"), L"english");
+  jobs.Model().SelectOnly(0);
+  const std::vector<std::wstring> englishGroups = TextsOfDialogOpenedBy(groupDialog);
+  EXPECT_TRUE(contains(englishGroups, L"Choose a group."));
+  EXPECT_TRUE(contains(englishGroups, L"Cancel"));
+  EXPECT_TRUE(contains(TextsOfDialogOpenedBy(renameDialog), L"New group name:"));
+  EXPECT_TRUE(contains(TextsOfDialogOpenedBy(inactiveDialog), L"Deactivate until when?"));
+  EXPECT_EQ(registry_.ReadText(JobKeyPath(*JobName::Make(L"Fotos")), L"Group"), std::nullopt)
+      << "cancelled dialogs change nothing";
 }
 
 TEST_F(MainProgramTest, TheEndEntryIsWrittenOnceWithItsCause) {

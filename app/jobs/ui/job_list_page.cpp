@@ -169,10 +169,10 @@ template <class Dialog>
 Dialog& JobListPage::Prepared(std::unique_ptr<Dialog>& dialog) {
   if (!dialog) {
     dialog = std::make_unique<Dialog>();
-    if (dialog->Create(L"Mirrovantica", GetAncestor(Handle(), GA_ROOT)) && services_.translate) {
-      services_.translate(*dialog);
-    }
+    dialog->Create(L"Mirrovantica", GetAncestor(Handle(), GA_ROOT));
   }
+  // At every opening: the language may have changed since the last one.
+  if (dialog->Handle() && services_.translate) services_.translate(*dialog);
   return *dialog;
 }
 
