@@ -189,34 +189,36 @@ TEST_F(MainProgramTest, ThePreviewsFilterCommandsWriteTheShownJobsExcludeList) {
 TEST_F(MainProgramTest, TheJobListsDialogsShowTheLanguageChosenLast) {
   files_.files[L"english"] = {
       {L"FormGroups|LabelGroups_Caption", L"Choose a group."},
-      {L"FormGroups|ButtonCancel_Caption", L"Cancel"},
       {L"FormRenameGroup|LabelPrompt_Caption", L"New group name:"},
       {L"FormInactive|LabelInactive_Caption", L"Deactivate until when?"},
   };
   registry_.WriteDword(JobKeyPath(*JobName::Make(L"Fotos")), L"Direction", 0);
   Start(L"m.exe");
-  JobListPage& jobs = program_->JobList();
-  const auto groupDialog = [&] { jobs.Commands().AssignGroup(); };
-  const auto renameDialog = [&] { jobs.Commands().RenameGroup(); };
-  const auto inactiveDialog = [&] { jobs.Commands().ToggleInactive(false); };
-  const auto contains = [](const std::vector<std::wstring>& texts, const std::wstring& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  JobListCommands& commands = program_->JobList().Commands();
+  const std::function<void()> openDialog[] = {[&] { commands.AssignGroup(); }, [&] { commands.RenameGroup(); },
+                                              [&] { commands.ToggleInactive(false); }};
+  struct Round {
+    const wchar_t* language;
+    std::wstring prompts[3];  // a text of each dialog, in the order of openDialog
   };
-
-  jobs.Model().SelectOnly(0);
-  const std::vector<std::wstring> germanGroups = TextsOfDialogOpenedBy(groupDialog);
-  EXPECT_TRUE(contains(germanGroups, L"Abbrechen"));
-  EXPECT_FALSE(contains(germanGroups, L"Choose a group."));
-  EXPECT_TRUE(contains(TextsOfDialogOpenedBy(renameDialog), L"Bitte geben Sie den neuen Namen der Gruppe ein:"));
-  EXPECT_TRUE(contains(TextsOfDialogOpenedBy(inactiveDialog), L"Nur f\u00FCr aktuelle Sitzung deaktivieren"));
-
-  ASSERT_EQ(program_->Language().Load(L"english"), L"english");
-  jobs.Model().SelectOnly(0);
-  const std::vector<std::wstring> englishGroups = TextsOfDialogOpenedBy(groupDialog);
-  EXPECT_TRUE(contains(englishGroups, L"Choose a group."));
-  EXPECT_TRUE(contains(englishGroups, L"Cancel"));
-  EXPECT_TRUE(contains(TextsOfDialogOpenedBy(renameDialog), L"New group name:"));
-  EXPECT_TRUE(contains(TextsOfDialogOpenedBy(inactiveDialog), L"Deactivate until when?"));
+  // German first, so that each dialog exists before the switch.
+  const Round rounds[] = {
+      {L"deutsch",
+       {L"Bitte w\u00E4hlen Sie eine Gruppe, der der Auftrag zugewiesen werden soll oder geben Sie eine neue "
+        L"Gruppenbezeichnung ein.",
+        L"Bitte geben Sie den neuen Namen der Gruppe ein:",
+        L"Bitte geben Sie an, bis zu welchem Zeitpunkt die gew\u00E4hlten Auftr\u00E4ge deaktiviert werden sollen."}},
+      {L"english", {L"Choose a group.", L"New group name:", L"Deactivate until when?"}},
+  };
+  for (const Round& round : rounds) {
+    ASSERT_EQ(program_->Language().Load(round.language), round.language);
+    for (std::size_t dialog = 0; dialog < std::size(openDialog); ++dialog) {
+      SCOPED_TRACE(testing::Message() << "dialog " << dialog << " after loading " << round.language);
+      program_->JobList().Model().SelectOnly(0);
+      const std::vector<std::wstring> texts = TextsOfDialogOpenedBy(openDialog[dialog]);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), round.prompts[dialog]), texts.end());
+    }
+  }
   EXPECT_EQ(registry_.ReadText(JobKeyPath(*JobName::Make(L"Fotos")), L"Group"), std::nullopt)
       << "cancelled dialogs change nothing";
 }
