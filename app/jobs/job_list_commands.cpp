@@ -17,6 +17,12 @@ std::optional<JobName> JobListCommands::NameOf(std::size_t entry) const {
   return JobName::FromKeyName(list_.Entries()[entry].caption);
 }
 
+std::optional<RegValues> JobListCommands::ExistingJobKey(const std::wstring& caption) const {
+  const std::optional<JobName> job = JobName::FromKeyName(caption);
+  if (!job || !JobExists(d_.reg, *job)) return std::nullopt;
+  return RegValues(d_.reg, JobKeyPath(*job));
+}
+
 std::optional<JobName> JobListCommands::FirstSelectedJob() const {
   const std::optional<std::size_t> first = list_.FirstSelected();
   return first ? NameOf(*first) : std::nullopt;
@@ -111,10 +117,10 @@ void JobListCommands::AssignGroup() {
   const std::size_t group = list_.GroupNamed(name, false);
   for (const std::wstring& caption : list_.SelectedCaptions()) {
     const std::optional<std::size_t> entry = list_.Find(caption);
-    const std::optional<JobName> job = JobName::FromKeyName(caption);
-    if (!entry || !job) continue;
+    const std::optional<RegValues> values = ExistingJobKey(caption);
+    if (!entry || !values) continue;
     list_.MoveToGroup(*entry, group);
-    RegValues(d_.reg, JobKeyPath(*job)).SetText(jv::Group, name);
+    values->SetText(jv::Group, name);
   }
   SortAgain();
 }
@@ -134,9 +140,7 @@ void JobListCommands::RenameGroup() {
   list_.Group(renamed).collapsed = false;
   for (const JobListEntry& entry : list_.Entries()) {
     if (entry.group != renamed) continue;
-    if (const std::optional<JobName> job = JobName::FromKeyName(entry.caption)) {
-      RegValues(d_.reg, JobKeyPath(*job)).SetText(jv::Group, name);
-    }
+    if (const std::optional<RegValues> values = ExistingJobKey(entry.caption)) values->SetText(jv::Group, name);
   }
   // Another group that already has the new name takes the renamed group's
   // entries, as a rebuild of the list would.
@@ -157,14 +161,13 @@ void JobListCommands::ToggleInactive(bool wasChecked) {
     if (!answer) return;
   }
   for (const std::wstring& caption : captions) {
-    const std::optional<JobName> job = JobName::FromKeyName(caption);
+    const std::optional<RegValues> values = ExistingJobKey(caption);
     const std::optional<std::size_t> entry = list_.Find(caption);
-    if (!job || !entry) continue;
-    const RegValues values(d_.reg, JobKeyPath(*job));
+    if (!values || !entry) continue;
     if (answer && answer->choice == DeactivateChoice::Until) {
-      values.SetDate(jv::InactiveDate, answer->until);
+      values->SetDate(jv::InactiveDate, answer->until);
     } else {
-      values.Delete(jv::InactiveDate);
+      values->Delete(jv::InactiveDate);
     }
     if (answer) {
       SetStatusText(*entry, d_.strings.Str(Msg::Inactive));
@@ -176,9 +179,7 @@ void JobListCommands::ToggleInactive(bool wasChecked) {
 
 void JobListCommands::SetForSelected(const wchar_t* value, bool on) {
   for (const std::wstring& caption : list_.SelectedCaptions()) {
-    const std::optional<JobName> job = JobName::FromKeyName(caption);
-    if (!job) continue;
-    RegValues(d_.reg, JobKeyPath(*job)).SetBool(value, on);
+    if (const std::optional<RegValues> values = ExistingJobKey(caption)) values->SetBool(value, on);
   }
 }
 
@@ -216,8 +217,10 @@ void JobListCommands::OpenLastReport() {
   if (const auto report = RegValues(d_.reg, JobKeyPath(*job)).Text(jv::LastReport)) d_.host.OpenReport(*report);
 }
 
-void JobListCommands::CreateDesktopLink() {
-  if (const std::optional<JobName> job = FirstSelectedJob()) d_.host.CreateDesktopLink(*job);
+void JobListCommands::CreateDesktopLinks() {
+  for (const std::wstring& caption : list_.SelectedCaptions()) {
+    if (const std::optional<JobName> job = JobName::FromKeyName(caption)) d_.host.CreateDesktopLink(*job);
+  }
 }
 
 void JobListCommands::SortAgain() {

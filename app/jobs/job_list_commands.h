@@ -15,6 +15,7 @@
 #include "app/jobs/preview_type.h"
 #include "common/clock.h"
 #include "common/language.h"
+#include "common/reg_values.h"
 #include "common/registry.h"
 
 namespace mv {
@@ -130,11 +131,16 @@ class JobListCommands {
   void ToggleTime(bool wasChecked);
   void ShowInformation();
   void OpenLastReport();
-  void CreateDesktopLink();
+  // A desktop shortcut for each selected job, in the order shown.
+  void CreateDesktopLinks();
   void SortAgain();
 
  private:
   std::optional<JobName> NameOf(std::size_t entry) const;
+  // The values of the job that an entry's caption names, when its key still
+  // exists. Another program may have deleted the key since the list was
+  // built; the commands then write nothing, so that no stub key appears.
+  std::optional<RegValues> ExistingJobKey(const std::wstring& caption) const;
   std::optional<JobName> FirstSelectedJob() const;
   // Writes a Boolean into every selected job, then refreshes their status.
   void SetForSelected(const wchar_t* value, bool on);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <functional>
 
 #include "app/jobs/job_filters.h"
 #include "app/jobs/job_groups.h"
@@ -335,6 +336,70 @@ TEST_F(JobList, AutomationSwitchesWriteTheSelectedJobsOnly) {
     EXPECT_EQ(Job(name).Date(jv::NextSync), 5.0);
   }
   EXPECT_EQ(Job(L"C").Bool(jv::TimeEnabled), true);
+}
+
+TEST_F(JobList, DesktopLinksAreMadeForEverySelectedJobInTheOrderShown) {
+  AddJob(L"Mails", L"Privat");
+  AddJob(L"Fotos", L"Privat");
+  AddJob(L"Angebote", L"Arbeit");
+  AddJob(L"Rechnungen", L"Arbeit");
+  commands_.Reload();
+  commands_.CreateDesktopLinks();
+  EXPECT_TRUE(host_.links.empty());
+
+  Select({L"Mails", L"Rechnungen", L"Fotos"});
+  commands_.CreateDesktopLinks();
+  EXPECT_EQ(host_.links, (std::vector<std::wstring>{L"Rechnungen", L"Fotos", L"Mails"}));
+}
+
+TEST_F(JobList, ACommandOnAJobWhoseKeyVanishedWritesOnlyTheOthers) {
+  struct Case {
+    const char* command;
+    std::function<void(JobListCommands&, ScriptedJobListDialogs&)> run;
+    const wchar_t* writtenValue;  // absent before; the command writes it into the remaining job
+  };
+  const Case cases[] = {
+      {"assign group",
+       [](JobListCommands& c, ScriptedJobListDialogs& d) {
+         d.groupAnswer = L"Neu";
+         c.AssignGroup();
+       },
+       jv::Group},
+      {"rename group",
+       [](JobListCommands& c, ScriptedJobListDialogs& d) {
+         d.nameAnswers = {L"Neu"};
+         c.RenameGroup();
+       },
+       jv::Group},
+      {"inactive until",
+       [](JobListCommands& c, ScriptedJobListDialogs& d) {
+         d.inactiveAnswer = InactiveAnswer{DeactivateChoice::Until, At(2026, 12, 24, 18, 30)};
+         c.ToggleInactive(false);
+       },
+       jv::InactiveDate},
+      {"manual", [](JobListCommands& c, ScriptedJobListDialogs&) { c.Manual(); }, jv::TimeEnabled},
+      {"interval", [](JobListCommands& c, ScriptedJobListDialogs&) { c.ToggleInterval(false); }, jv::IntEnabled},
+      {"time", [](JobListCommands& c, ScriptedJobListDialogs&) { c.ToggleTime(false); }, jv::TimeEnabled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    reg_.DeleteTree(kProgramKey);
+    AddJob(L"Bleibt");
+    AddJob(L"Weg");
+    commands_.Reload();
+    Select({L"Weg", L"Bleibt"});
+    // Another program deletes the job after the list was built.
+    reg_.DeleteTree(JobKeyPath(*JobName::Make(L"Weg")));
+    c.run(commands_, dialogs_);
+    EXPECT_FALSE(reg_.KeyExists(JobKeyPath(*JobName::Make(L"Weg"))));
+    EXPECT_TRUE(Job(L"Bleibt").Exists(c.writtenValue));
+  }
+
+  // Taking the inactive mark away deletes a value: no key appears either.
+  Job(L"Bleibt").SetDate(jv::InactiveDate, 1.0);
+  commands_.ToggleInactive(true);
+  EXPECT_FALSE(reg_.KeyExists(JobKeyPath(*JobName::Make(L"Weg"))));
+  EXPECT_FALSE(Job(L"Bleibt").Exists(jv::InactiveDate));
 }
 
 TEST_F(JobList, TheContextMenuTakesItsStatesFromTheFirstSelectedJob) {

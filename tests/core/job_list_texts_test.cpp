@@ -139,6 +139,11 @@ TEST(PreviewExclusion, WritesTheEntriesIntoTheExcludeListOfTheJob) {
   EXPECT_EQ(ReadFilterList(reg, job, FilterList::Exclude),
             (std::vector<std::wstring>{L"*.tmp", L"\\Alt\\*", L"\\y.txt"}));
   EXPECT_FALSE(reg.KeyExists(FilterKeyPath(job, FilterList::Include)));
+
+  // A job deleted while its preview was shown has no folders to exclude from.
+  const JobName gone = *JobName::Make(L"Weg");
+  EXPECT_EQ(ExcludeFromPreview(reg, gone, PreviewExclusion::File, {L"C:\\Daten\\y.txt"}), 0);
+  EXPECT_FALSE(reg.KeyExists(JobKeyPath(gone)));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/jobs/job_filters.h"
 #include "app/jobs/job_name.h"
+#include "app/jobs/job_values.h"
 #include "app/shell/run_guard.h"
 #include "app/shell/startup_values.h"
 #include "app/shell/ui/main_program_win.h"
@@ -19,6 +23,29 @@
 
 namespace mv::test {
 namespace {
+
+// The child window texts of the dialog that the main window owns and shows
+// when the timer fires; the dialog is then closed, which cancels it.
+HWND g_dialogOwner = nullptr;
+std::vector<std::wstring> g_dialogTexts;
+
+BOOL CALLBACK CollectChildText(HWND child, LPARAM) {
+  wchar_t text[512] = {};
+  if (GetWindowTextW(child, text, static_cast<int>(std::size(text))) > 0) g_dialogTexts.emplace_back(text);
+  return TRUE;
+}
+
+BOOL CALLBACK ReadAndCloseOwnedDialog(HWND window, LPARAM) {
+  if (GetWindow(window, GW_OWNER) != g_dialogOwner || !IsWindowVisible(window)) return TRUE;
+  EnumChildWindows(window, &CollectChildText, 0);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  return FALSE;
+}
+
+void CALLBACK ReadTheOpenDialogAndCancelIt(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  EnumThreadWindows(GetCurrentThreadId(), &ReadAndCloseOwnedDialog, 0);
+}
 
 // The main program on an in-memory registry and language file, with its data
 // folder in a test folder.
@@ -46,6 +73,14 @@ class MainProgramTest : public UiTest {
   }
 
   HWND Window() { return program_->Window().Handle(); }
+  // The texts of the dialog that `open` shows, read while it is open.
+  std::vector<std::wstring> TextsOfDialogOpenedBy(const std::function<void()>& open) {
+    g_dialogOwner = Window();
+    g_dialogTexts.clear();
+    SetTimer(nullptr, 0, 50, &ReadTheOpenDialogAndCancelIt);
+    open();
+    return g_dialogTexts;
+  }
   std::string Log() { return ReadFileBytes(appData_ + L"mirrovantica.log"); }
 
   std::wstring appData_ = MakeTestFolder(L"main_program") + L"Mirrovantica\\";
@@ -125,6 +160,67 @@ TEST_F(MainProgramTest, AJobThatCannotRunStillCountsItsBatchDown) {
 
   program_->RunJob(job);
   EXPECT_EQ(runs, std::vector<std::wstring>{L"Fotos"});
+}
+
+TEST_F(MainProgramTest, ThePreviewsFilterCommandsWriteTheShownJobsExcludeList) {
+  const JobName job = *JobName::Make(L"Fotos");
+  RegValues(registry_, JobKeyPath(job)).SetText(jv::Dir1, L"C:\\Bilder");
+  RegValues(registry_, JobKeyPath(job)).SetText(jv::Dir2, L"E:\\Kopie\\");
+  Start(L"m.exe");
+  PreviewLists lists;
+  lists.AddFileToCopy(L"E:\\Kopie\\Urlaub\\a.jpg", L"C:\\Bilder\\Urlaub\\a.jpg", 2, false, L"", L"1 KB");
+  lists.AddFolderToCreate(L"E:\\Kopie\\Neu\\", L"C:\\Bilder\\Neu\\", 2);
+  program_->State().CurrentJob = job.Text();
+  program_->RunScreens().ShowPreview(lists);
+  PreviewPanel& preview = program_->RunScreens().Preview();
+  VirtualListView& rows = preview.ListOf(PreviewList::New);
+  // Sorted: the folder, the file, the file's detail row (which stands for the file).
+  rows.SetRowSelected(2, true);
+  preview.menu.Find(L"MenuPreviewExcludeTree")->onClick();
+  rows.SetRowSelected(0, true);
+  preview.menu.Find(L"MenuPreviewExcludeFolder")->onClick();
+
+  std::vector<std::wstring> excluded = ReadFilterList(registry_, job, FilterList::Exclude);
+  std::sort(excluded.begin(), excluded.end());
+  EXPECT_EQ(excluded, (std::vector<std::wstring>{L"\\Neu\\*.*", L"\\Urlaub\\*", L"\\Urlaub\\*.*"}));
+  program_->RunScreens().ShowIdle();  // the panel forgets the lists before they go
+}
+
+TEST_F(MainProgramTest, TheJobListsDialogsShowTheLanguageChosenLast) {
+  files_.files[L"english"] = {
+      {L"FormGroups|LabelGroups_Caption", L"Choose a group."},
+      {L"FormRenameGroup|LabelPrompt_Caption", L"New group name:"},
+      {L"FormInactive|LabelInactive_Caption", L"Deactivate until when?"},
+  };
+  registry_.WriteDword(JobKeyPath(*JobName::Make(L"Fotos")), L"Direction", 0);
+  Start(L"m.exe");
+  JobListCommands& commands = program_->JobList().Commands();
+  const std::function<void()> openDialog[] = {[&] { commands.AssignGroup(); }, [&] { commands.RenameGroup(); },
+                                              [&] { commands.ToggleInactive(false); }};
+  struct Round {
+    const wchar_t* language;
+    std::wstring prompts[3];  // a text of each dialog, in the order of openDialog
+  };
+  // German first, so that each dialog exists before the switch.
+  const Round rounds[] = {
+      {L"deutsch",
+       {L"Bitte w\u00E4hlen Sie eine Gruppe, der der Auftrag zugewiesen werden soll oder geben Sie eine neue "
+        L"Gruppenbezeichnung ein.",
+        L"Bitte geben Sie den neuen Namen der Gruppe ein:",
+        L"Bitte geben Sie an, bis zu welchem Zeitpunkt die gew\u00E4hlten Auftr\u00E4ge deaktiviert werden sollen."}},
+      {L"english", {L"Choose a group.", L"New group name:", L"Deactivate until when?"}},
+  };
+  for (const Round& round : rounds) {
+    ASSERT_EQ(program_->Language().Load(round.language), round.language);
+    for (std::size_t dialog = 0; dialog < std::size(openDialog); ++dialog) {
+      SCOPED_TRACE(testing::Message() << "dialog " << dialog << " after loading " << round.language);
+      program_->JobList().Model().SelectOnly(0);
+      const std::vector<std::wstring> texts = TextsOfDialogOpenedBy(openDialog[dialog]);
+      EXPECT_NE(std::find(texts.begin(), texts.end(), round.prompts[dialog]), texts.end());
+    }
+  }
+  EXPECT_EQ(registry_.ReadText(JobKeyPath(*JobName::Make(L"Fotos")), L"Group"), std::nullopt)
+      << "cancelled dialogs change nothing";
 }
 
 TEST_F(MainProgramTest, TheEndEntryIsWrittenOnceWithItsCause) {

@@ -236,8 +236,8 @@ TEST_F(PreviewPanelTest, FilterCommandsHandTheSelectedEntriesToTheJobList) {
 
   Panel().SelectTab(PreviewList::Delete);
   for (int row = 0; row < 3; ++row) List(PreviewList::Delete).SetRowSelected(row, true);
-  Panel().ExcludeSelected(PreviewExclusion::FolderAndSubfolders);
-  EXPECT_EQ(kind, PreviewExclusion::FolderAndSubfolders);
+  Panel().ExcludeSelected(PreviewExclusion::FolderTree);
+  EXPECT_EQ(kind, PreviewExclusion::FolderTree);
   EXPECT_EQ(job, L"Fotos sichern");
   EXPECT_EQ(paths, (std::vector<std::wstring>{L"E:\\Ziel\\alt.txt", L"E:\\Ziel\\Alt\\"}));
 }

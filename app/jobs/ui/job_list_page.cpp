@@ -74,7 +74,7 @@ JobListPage::JobListPage(JobListPageServices services)
   contextMenu_.Find(L"MenuJobsInterval")->onClick = [this] { commands_.ToggleInterval(menuState_.interval); };
   contextMenu_.Find(L"MenuJobsTime")->onClick = [this] { commands_.ToggleTime(menuState_.time); };
   contextMenu_.Find(L"MenuJobsInformation")->onClick = [this] { commands_.ShowInformation(); };
-  contextMenu_.Find(L"MenuJobsDesktopLink")->onClick = [this] { commands_.CreateDesktopLink(); };
+  contextMenu_.Find(L"MenuJobsDesktopLink")->onClick = [this] { commands_.CreateDesktopLinks(); };
   contextMenu_.Find(L"MenuJobsLastReport")->onClick = [this] { commands_.OpenLastReport(); };
 }
 
@@ -169,10 +169,10 @@ template <class Dialog>
 Dialog& JobListPage::Prepared(std::unique_ptr<Dialog>& dialog) {
   if (!dialog) {
     dialog = std::make_unique<Dialog>();
-    if (dialog->Create(L"Mirrovantica", GetAncestor(Handle(), GA_ROOT)) && services_.translate) {
-      services_.translate(*dialog);
-    }
+    dialog->Create(L"Mirrovantica", GetAncestor(Handle(), GA_ROOT));
   }
+  // At every opening: the language may have changed since the last one.
+  if (dialog->Handle() && services_.translate) services_.translate(*dialog);
   return *dialog;
 }
 

@@ -92,6 +92,8 @@ class JobListPage : public ChildForm,
   void OnHoverEntry(std::optional<std::size_t> entry);
   void ShowContextMenu(POINT screenPoint);
   void LoadTileIcons();
+  // The dialog, made at its first use and translated into the current
+  // language at each use.
   template <class Dialog>
   Dialog& Prepared(std::unique_ptr<Dialog>& dialog);
 

@@ -56,7 +56,7 @@ std::vector<MenuItem> PreviewPanel::MenuItems() {
                     {.name = L"MenuPreviewExcludeFolder", .caption = L"Ordner ausschlie\u00DFen",
                      .onClick = [this] { ExcludeSelected(PreviewExclusion::Folder); }},
                     {.name = L"MenuPreviewExcludeTree", .caption = L"Ordner && Unterordner ausschlie\u00DFen",
-                     .onClick = [this] { ExcludeSelected(PreviewExclusion::FolderAndSubfolders); }}}},
+                     .onClick = [this] { ExcludeSelected(PreviewExclusion::FolderTree); }}}},
   };
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run/preview_exclusion.h"
+#include "app/jobs/preview_exclusion.h"
 #include "app/run/preview_lists.h"
 #include "app/run/preview_rows.h"
 #include "app/run/run_state.h"
@@ -28,6 +28,12 @@ namespace mv {
 // Which column of the selected entry an open or show command uses.
 enum class PreviewSide { Source, Target };
 enum class ShellTarget { File, ContainingFolder };
+
+// The preview's "Filter hinzufügen" commands hand on the row texts of the
+// selected entries in list order (a selected detail row stands for its entry,
+// each entry once) and the name of the job whose preview is shown.
+using PreviewExcludeHook =
+    std::function<void(PreviewExclusion kind, const std::wstring& jobName, const std::vector<std::wstring>& paths)>;
 
 class PreviewPanel : public ChildForm {
  public:
@@ -64,7 +70,7 @@ class PreviewPanel : public ChildForm {
   PreviewMenuEnabling PrepareMenu();
   void ShowContextMenu(POINT screenPoint);
 
-  // Adds exclusions to the job's filters (the job list fills it).
+  // Adds exclusions to the job's filters (the program sets it at start-up).
   PreviewExcludeHook onExclude;
   // Opens a file or folder in the shell; by default with the verb "open",
   // silently doing nothing when it does not exist.

@@ -1,6 +1,7 @@
 #include "app/shell/ui/main_program_win.h"
 
 #include "app/jobs/job_store.h"
+#include "app/jobs/preview_exclusion.h"
 #include "app/run/batch.h"
 #include "app/run/program_version_win.h"
 #include "app/report/report_files_win.h"
@@ -91,6 +92,11 @@ bool MainProgram::Create() {
   if (!window_.Create()) return false;
   if (!runScreen_.Create() || !jobList_.Create(window_.PageHost(PageId::JobList))) return false;
   window_.AttachPageContent(PageId::JobList, &jobList_);
+  runScreen_.View().Preview().onExclude = [this](PreviewExclusion kind, const std::wstring& job,
+                                                 const std::vector<std::wstring>& paths) {
+    if (const std::optional<JobName> name = JobName::FromKeyName(job))
+      ExcludeFromPreview(registry_, *name, kind, paths);
+  };
   window_.SetJobListLayout(&jobList_);
   jobList_.Show();
   if (!wizard_.Create()) return false;
