@@ -452,12 +452,8 @@ bool TwoWayExpectations::Unsettled(const std::wstring& path) const {
 
 void TwoWayExpectations::Learn(const ObservedRun& run) {
   stateFileExists_ = true;
-  unsettledFiles_ = run.preview ? run.preview->unsettled : std::set<std::wstring, PathLess>{};
-  unsettledFolder_.reset();
-  if (run.bounds.Unlisted()) unsettledFolder_ = run.bounds.Unlisted()->path;
   lastRunEnd_ = run.after;
-  baseline_.reset();
-  if (!run.cancelled) baseline_ = run.after;
+  LearnBaseline(run);
   for (const auto& question : run.questions) {
     if (question.reply.remember == RememberAnswer::ForAllRuns) jobAnswers_[question.kind] = question.reply.answer;
   }
@@ -466,6 +462,33 @@ void TwoWayExpectations::Learn(const ObservedRun& run) {
     return Find(run.after.one, p.path) == p.version && Find(run.after.two, p.path) == p.version;
   });
   LearnFolders(run);
+}
+
+void TwoWayExpectations::LearnBaseline(const ObservedRun& run) {
+  const std::optional<PairSnapshot> previous = std::move(baseline_);
+  const bool previousUnsettled = std::any_of(unsettledFiles_.begin(), unsettledFiles_.end(), [&](const auto& path) {
+    return run.bounds.InUnlisted(path);
+  }) || (unsettledFolder_ && run.bounds.Unlisted() &&
+         (AtOrBelow(*unsettledFolder_, run.bounds.Unlisted()->path) || run.bounds.InUnlisted(*unsettledFolder_)));
+  baseline_.reset();
+  unsettledFiles_ = run.preview ? run.preview->unsettled : std::set<std::wstring, PathLess>{};
+  unsettledFolder_.reset();
+  if (run.cancelled) return;
+  baseline_ = run.after;
+  if (!run.bounds.Unlisted()) return;
+  // The run recorded nothing in the folder it could not list: the state
+  // there holds what the run before it recorded.
+  if (!previous || previousUnsettled) {
+    unsettledFolder_ = run.bounds.Unlisted()->path;
+    return;
+  }
+  for (Side side : {Side::One, Side::Two}) {
+    auto& files = baseline_->Of(side).files;
+    std::erase_if(files, [&](const auto& file) { return run.bounds.InUnlisted(file.first); });
+    for (const auto& [path, version] : previous->Of(side).files) {
+      if (run.bounds.InUnlisted(path)) files.emplace(path, version);
+    }
+  }
 }
 
 void TwoWayExpectations::LearnFolders(const ObservedRun& run) {
