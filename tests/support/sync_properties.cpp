@@ -464,22 +464,26 @@ void TwoWayExpectations::Learn(const ObservedRun& run) {
   LearnFolders(run);
 }
 
+bool TwoWayExpectations::UnsettledNear(const std::wstring& folder) const {
+  return std::any_of(unsettledFiles_.begin(), unsettledFiles_.end(),
+                     [&](const std::wstring& path) { return AtOrBelow(path, folder); }) ||
+         (unsettledFolder_ && (AtOrBelow(*unsettledFolder_, folder) || AtOrBelow(folder, *unsettledFolder_)));
+}
+
 void TwoWayExpectations::LearnBaseline(const ObservedRun& run) {
-  const std::optional<PairSnapshot> previous = std::move(baseline_);
-  const bool previousUnsettled = std::any_of(unsettledFiles_.begin(), unsettledFiles_.end(), [&](const auto& path) {
-    return run.bounds.InUnlisted(path);
-  }) || (unsettledFolder_ && run.bounds.Unlisted() &&
-         (AtOrBelow(*unsettledFolder_, run.bounds.Unlisted()->path) || run.bounds.InUnlisted(*unsettledFolder_)));
+  std::optional<PairSnapshot> previous = std::move(baseline_);
+  const std::optional<UnlistedFolder>& unlisted = run.bounds.Unlisted();
+  if (unlisted && UnsettledNear(unlisted->path)) previous.reset();
   baseline_.reset();
   unsettledFiles_ = run.preview ? run.preview->unsettled : std::set<std::wstring, PathLess>{};
   unsettledFolder_.reset();
   if (run.cancelled) return;
   baseline_ = run.after;
-  if (!run.bounds.Unlisted()) return;
+  if (!unlisted) return;
   // The run recorded nothing in the folder it could not list: the state
-  // there holds what the run before it recorded.
-  if (!previous || previousUnsettled) {
-    unsettledFolder_ = run.bounds.Unlisted()->path;
+  // there holds what the run before recorded, as far as that is known.
+  if (!previous) {
+    unsettledFolder_ = unlisted->path;
     return;
   }
   for (Side side : {Side::One, Side::Two}) {

@@ -120,6 +120,9 @@ class TwoWayExpectations {
   void CheckFoldersKept(const ObservedRun& run, Findings& findings) const;
   void CheckAgainstBaseline(const ObservedRun& run, const RunAnswers& answers, Findings& findings) const;
   bool Unsettled(const std::wstring& path) const;
+  // The last run left something unsettled in `folder`, or the folder in
+  // something unsettled.
+  bool UnsettledNear(const std::wstring& folder) const;
   void Learn(const ObservedRun& run);
   void LearnBaseline(const ObservedRun& run);
   void LearnFolders(const ObservedRun& run);
