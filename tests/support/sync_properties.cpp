@@ -339,11 +339,11 @@ Findings TwoWayExpectations::CheckRun(const ObservedRun& run) {
   }
 
   NotePreciousVersions(run.before);
-  CheckPreciousSurvive(run, run.Outcome(), findings);
+  CheckPreciousSurvive(run, run.Outcome(), nullptr, findings);
   if (run.preview) {
     // What the user wrote during the wait must survive what was carried out.
     NotePreciousVersions(run.preview->waitEnd);
-    CheckPreciousSurvive(run, run.after, findings);
+    CheckPreciousSurvive(run, run.after, &run.before, findings);
   }
   CheckFoldersKept(run, findings);
   Append(findings, CheckLeftAlone(run));
@@ -373,9 +373,10 @@ void TwoWayExpectations::NotePreciousVersions(const PairSnapshot& before) {
 }
 
 void TwoWayExpectations::CheckPreciousSurvive(const ObservedRun& run, const PairSnapshot& outcome,
-                                              Findings& findings) const {
+                                              const PairSnapshot* checkedOnPlan, Findings& findings) const {
   for (const auto& p : precious_) {
     if (AskedAbout(run, p.path)) continue;
+    if (checkedOnPlan && Find(checkedOnPlan->Of(p.side), p.path) == p.version) continue;
     const MaybeVersion one = Find(outcome.one, p.path);
     const MaybeVersion two = Find(outcome.two, p.path);
     const bool survives = (one && one->bytes == p.version.bytes) || (two && two->bytes == p.version.bytes);

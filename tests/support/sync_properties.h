@@ -116,7 +116,11 @@ class TwoWayExpectations {
   struct RunAnswers;
 
   void NotePreciousVersions(const PairSnapshot& before);
-  void CheckPreciousSurvive(const ObservedRun& run, const PairSnapshot& outcome, Findings& findings) const;
+  // Every precious version is in `outcome` on some side. A version that is
+  // in `checkedOnPlan` (when given) was checked on the plan made from it and
+  // is passed over.
+  void CheckPreciousSurvive(const ObservedRun& run, const PairSnapshot& outcome, const PairSnapshot* checkedOnPlan,
+                            Findings& findings) const;
   void CheckFoldersKept(const ObservedRun& run, Findings& findings) const;
   void CheckAgainstBaseline(const ObservedRun& run, const RunAnswers& answers, Findings& findings) const;
   bool Unsettled(const std::wstring& path) const;
