@@ -1,5 +1,6 @@
 #include "common/ole_date.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -38,7 +39,15 @@ struct DayAndTime {
   std::int64_t ms;   // milliseconds since midnight
 };
 
+// The dates the encoding accepts: 1 January of year 1 to the last moment of
+// 9999. A stored date outside them (or not a number at all) is held at the
+// nearer end, so that no conversion below overflows.
+const double kEarliestDate = static_cast<double>(DaysFromCivil(1, 1, 1) - kEpochDays);
+const double kLatestDate = static_cast<double>(DaysFromCivil(10000, 1, 1) - kEpochDays) - 1.0 / kMsPerDay;
+
 DayAndTime Split(double date) {
+  if (std::isnan(date)) date = 0;
+  date = std::clamp(date, kEarliestDate, kLatestDate);
   double whole = std::trunc(date);
   std::int64_t ms = std::llround(std::fabs(date - whole) * kMsPerDay);
   auto day = static_cast<std::int64_t>(whole);

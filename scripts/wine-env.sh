@@ -58,4 +58,15 @@ mv_start_wineserver() {
   mv_ensure_prefix
   wineserver -p
   wine cmd /c exit </dev/null >/dev/null 2>&1
+  mv_keep_desktop
+}
+
+# Keeps Wine's desktop open until the wineserver stops (once the test
+# programs are built): Wine closes it shortly after the last process using it
+# has gone, and a program starting during that close can fail to create its
+# first window.
+mv_keep_desktop() {
+  local keeper=$mv_repo/${MV_BUILD_DIR:-build}/win/tests/desktop_keeper.exe
+  [ -f "$keeper" ] || return 0
+  wine "$keeper" </dev/null >/dev/null 2>&1 &
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/clock_text.h"
 #include "common/date_format.h"
 #include "common/ole_date.h"
@@ -40,6 +42,26 @@ TEST(OleDate, RoundsToTheMillisecondAndCarriesIntoTheNextDay) {
   const double tenOClock = *EncodeOleDate({2026, 6, 1, 10, 0, 0, 0});
   EXPECT_EQ(DecodeOleDate(tenOClock).hour, 10);
   EXPECT_EQ(DecodeOleDate(tenOClock).minute, 0);
+}
+
+TEST(OleDate, DecodesStoredNonsenseAsTheNearestPossibleDate) {
+  struct NonsenseCase {
+    double ole;
+    DateTimeParts parts;
+  };
+  const NonsenseCase cases[] = {
+      {1e300, {9999, 12, 31, 23, 59, 59, 999}},
+      {std::numeric_limits<double>::infinity(), {9999, 12, 31, 23, 59, 59, 999}},
+      {-1e300, {1, 1, 1, 0, 0, 0, 0}},
+      {-std::numeric_limits<double>::infinity(), {1, 1, 1, 0, 0, 0, 0}},
+      {std::numeric_limits<double>::quiet_NaN(), {1899, 12, 30, 0, 0, 0, 0}},
+  };
+  for (const NonsenseCase& c : cases) {
+    SCOPED_TRACE(c.ole);
+    EXPECT_EQ(DecodeOleDate(c.ole), c.parts);
+    EXPECT_GE(DayOfWeek(c.ole), 1);
+    EXPECT_LE(DayOfWeek(c.ole), 7);
+  }
 }
 
 TEST(OleDate, RejectsImpossibleParts) {

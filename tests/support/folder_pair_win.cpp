@@ -45,8 +45,8 @@ void MakeFolders(const std::wstring& root, const std::wstring& relativeFile) {
   for (const auto& folder : ParentFolders(relativeFile)) CreateDirectoryW((root + folder).c_str(), nullptr);
 }
 
-// The attributes a test gives a file it writes; the archive bit alone is
-// no attribute a caller asks for (Wine keeps it set anyway).
+// The attributes a written file takes from its version: hidden, and the
+// archive bit (which Wine cannot clear, so that there every file keeps it).
 constexpr DWORD kWrittenAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
 
 void WriteVersion(const std::wstring& path, const std::string& bytes, std::uint64_t writeTime,

@@ -339,11 +339,11 @@ Findings TwoWayExpectations::CheckRun(const ObservedRun& run) {
   }
 
   NotePreciousVersions(run.before);
-  CheckPreciousSurvive(run, run.Outcome(), findings);
+  CheckPreciousSurvive(run, run.Outcome(), nullptr, findings);
   if (run.preview) {
     // What the user wrote during the wait must survive what was carried out.
     NotePreciousVersions(run.preview->waitEnd);
-    CheckPreciousSurvive(run, run.after, findings);
+    CheckPreciousSurvive(run, run.after, &run.before, findings);
   }
   CheckFoldersKept(run, findings);
   Append(findings, CheckLeftAlone(run));
@@ -373,9 +373,10 @@ void TwoWayExpectations::NotePreciousVersions(const PairSnapshot& before) {
 }
 
 void TwoWayExpectations::CheckPreciousSurvive(const ObservedRun& run, const PairSnapshot& outcome,
-                                              Findings& findings) const {
+                                              const PairSnapshot* checkedOnPlan, Findings& findings) const {
   for (const auto& p : precious_) {
     if (AskedAbout(run, p.path)) continue;
+    if (checkedOnPlan && Find(checkedOnPlan->Of(p.side), p.path) == p.version) continue;
     const MaybeVersion one = Find(outcome.one, p.path);
     const MaybeVersion two = Find(outcome.two, p.path);
     const bool survives = (one && one->bytes == p.version.bytes) || (two && two->bytes == p.version.bytes);
@@ -452,12 +453,8 @@ bool TwoWayExpectations::Unsettled(const std::wstring& path) const {
 
 void TwoWayExpectations::Learn(const ObservedRun& run) {
   stateFileExists_ = true;
-  unsettledFiles_ = run.preview ? run.preview->unsettled : std::set<std::wstring, PathLess>{};
-  unsettledFolder_.reset();
-  if (run.bounds.Unlisted()) unsettledFolder_ = run.bounds.Unlisted()->path;
   lastRunEnd_ = run.after;
-  baseline_.reset();
-  if (!run.cancelled) baseline_ = run.after;
+  LearnBaseline(run);
   for (const auto& question : run.questions) {
     if (question.reply.remember == RememberAnswer::ForAllRuns) jobAnswers_[question.kind] = question.reply.answer;
   }
@@ -466,6 +463,37 @@ void TwoWayExpectations::Learn(const ObservedRun& run) {
     return Find(run.after.one, p.path) == p.version && Find(run.after.two, p.path) == p.version;
   });
   LearnFolders(run);
+}
+
+bool TwoWayExpectations::UnsettledNear(const std::wstring& folder) const {
+  return std::any_of(unsettledFiles_.begin(), unsettledFiles_.end(),
+                     [&](const std::wstring& path) { return AtOrBelow(path, folder); }) ||
+         (unsettledFolder_ && (AtOrBelow(*unsettledFolder_, folder) || AtOrBelow(folder, *unsettledFolder_)));
+}
+
+void TwoWayExpectations::LearnBaseline(const ObservedRun& run) {
+  std::optional<PairSnapshot> previous = std::move(baseline_);
+  const std::optional<UnlistedFolder>& unlisted = run.bounds.Unlisted();
+  if (unlisted && UnsettledNear(unlisted->path)) previous.reset();
+  baseline_.reset();
+  unsettledFiles_ = run.preview ? run.preview->unsettled : std::set<std::wstring, PathLess>{};
+  unsettledFolder_.reset();
+  if (run.cancelled) return;
+  baseline_ = run.after;
+  if (!unlisted) return;
+  // The run recorded nothing in the folder it could not list: the state
+  // there holds what the run before recorded, as far as that is known.
+  if (!previous) {
+    unsettledFolder_ = unlisted->path;
+    return;
+  }
+  for (Side side : {Side::One, Side::Two}) {
+    auto& files = baseline_->Of(side).files;
+    std::erase_if(files, [&](const auto& file) { return run.bounds.InUnlisted(file.first); });
+    for (const auto& [path, version] : previous->Of(side).files) {
+      if (run.bounds.InUnlisted(path)) files.emplace(path, version);
+    }
+  }
 }
 
 void TwoWayExpectations::LearnFolders(const ObservedRun& run) {

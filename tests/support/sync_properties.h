@@ -94,10 +94,11 @@ Findings CheckNewerOnlyTwoWayRun(const ObservedRun& run);
 //   not carried out, the archive-bit rule, a folder it could not list) may
 //   be taken for one deleted on the other side and removed, once empty.
 // - What the bounds leave alone is left out of these promises; a deletion
-//   that would reach behind a link leaves the file where it is. A folder
-//   the run could not list, and the steps of a preview that were not carried
-//   out, leave the state of their files unsettled: the next run makes no
-//   promise about them beyond losing nothing.
+//   that would reach behind a link leaves the file where it is. In a folder
+//   the run could not list it records nothing, so the next run compares
+//   those files with the run before. The steps of a preview that were not
+//   carried out leave the state of their files unsettled: the next run
+//   makes no promise about them beyond losing nothing.
 class TwoWayExpectations {
  public:
   explicit TwoWayExpectations(bool delOthers) : delOthers_(delOthers) {}
@@ -115,11 +116,19 @@ class TwoWayExpectations {
   struct RunAnswers;
 
   void NotePreciousVersions(const PairSnapshot& before);
-  void CheckPreciousSurvive(const ObservedRun& run, const PairSnapshot& outcome, Findings& findings) const;
+  // Every precious version is in `outcome` on some side. A version that is
+  // in `checkedOnPlan` (when given) was checked on the plan made from it and
+  // is passed over.
+  void CheckPreciousSurvive(const ObservedRun& run, const PairSnapshot& outcome, const PairSnapshot* checkedOnPlan,
+                            Findings& findings) const;
   void CheckFoldersKept(const ObservedRun& run, Findings& findings) const;
   void CheckAgainstBaseline(const ObservedRun& run, const RunAnswers& answers, Findings& findings) const;
   bool Unsettled(const std::wstring& path) const;
+  // The last run left something unsettled in `folder`, or the folder in
+  // something unsettled.
+  bool UnsettledNear(const std::wstring& folder) const;
   void Learn(const ObservedRun& run);
+  void LearnBaseline(const ObservedRun& run);
   void LearnFolders(const ObservedRun& run);
 
   bool delOthers_;
@@ -135,7 +144,8 @@ class TwoWayExpectations {
   // Folders a run left on one side only without making them on the other,
   // while they stay so.
   std::set<std::wstring, PathLess> notMadeFolders_;
-  // Files the last run left unsettled, and the folder it could not list.
+  // Files the last run left unsettled, and the folder it could not list
+  // when the run before was no complete run.
   std::set<std::wstring, PathLess> unsettledFiles_;
   std::optional<std::wstring> unsettledFolder_;
 };

@@ -31,7 +31,7 @@ namespace mv::test {
 namespace {
 
 constexpr std::uint64_t kFirstSeed = 1;
-constexpr int kScenarioCount = 100;
+constexpr int kScenarioCount = 130;
 constexpr int kRoundsPerScenario = 8;
 constexpr std::uint32_t kCancelRoundPercent = 30;
 constexpr std::uint32_t kPreviewRunPercent = 50;
