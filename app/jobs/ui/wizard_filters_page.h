@@ -17,8 +17,8 @@
 #include "common/ui/controls.h"
 #include "common/ui/editable_list_view.h"
 #include "common/ui/flat_button.h"
+#include "common/ui/number_field.h"
 #include "common/ui/popup_menu.h"
-#include "common/ui/spin_edit.h"
 #include "common/ui/tab_control.h"
 
 namespace mv {
@@ -57,7 +57,7 @@ class WizardFiltersPage : public WizardPage {
   FlatButton buttonAddExclude;
   FlatButton buttonRemoveExclude;
   CheckBox checkFilterOld;
-  SpinEdit spinFilterValue;
+  NumberField spinFilterValue;
   Label labelFilterDays;
 
  protected:
