@@ -2,15 +2,14 @@
 // time, so that a person can look at it (scripts/screenshots takes the
 // pictures). The jobs live in an in-memory registry.
 //
-// wizard_gallery.exe <seconds> <page>: the program ends itself after that
-// many seconds; <page> is 1 to 7, or "new" for page 1 of a new job. Once the
+// wizard_gallery.exe <seconds> <page> [language]: the program ends itself
+// after that many seconds; <page> is 1 to 7, or "new" for page 1 of a new
+// job; the language file is "deutsch" unless one is named. Once the
 // page is painted it prints "ready <left> <top> <width> <height>" (screen
 // pixels of the main window).
 
 #include <windows.h>
 
-#include <cstdio>
-#include <cwchar>
 #include <string>
 
 #include "app/jobs/job_store.h"
@@ -21,24 +20,10 @@
 #include "common/program_folder_win.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_job_hooks.h"
+#include "tests/ui_gallery/gallery_scene.h"
 
 namespace mv {
 namespace {
-
-HWND g_shown = nullptr;
-UINT_PTR g_readyTimer = 0;
-UINT_PTR g_endTimer = 0;
-
-void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  if (id == g_readyTimer) {
-    RECT r{};
-    GetWindowRect(g_shown, &r);
-    std::printf("ready %ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
-    std::fflush(stdout);
-  }
-  if (id == g_endTimer) PostQuitMessage(0);
-}
 
 JobDefinition SampleJob() {
   JobDefinition job;
@@ -73,14 +58,12 @@ JobDefinition SampleJob() {
 }  // namespace mv
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  wchar_t* rest = nullptr;
-  const long seconds = std::wcstol(commandLine, &rest, 10);
-  while (*rest == L' ') ++rest;
-  const std::wstring scene = rest;
+  const mv::gallery::SceneArgs args = mv::gallery::ParseSceneArgs(commandLine);
 
   mv::test::MemoryRegistry registry;
   mv::test::RecordingJobHooks storeHooks;
   mv::SaveJob(registry, storeHooks, mv::SampleJob(), std::nullopt, {});
+  registry.WriteText(mv::kProgramKey, mv::kLanguageValue, args.language);
   mv::Win32Clock clock;
   // The gallery lies in the tests folder beside the program folder "bin".
   const std::wstring programFolder = mv::ProgramFolder() + L"..\\bin\\";
@@ -95,21 +78,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
                            .systemPrimaryLangId = 0x07});
   if (!program.Create() || !program.CompleteStartup()) return 1;
   mv::ProgramWizard& wizard = program.Wizard();
-  if (scene == L"new") {
+  if (args.scene == L"new") {
     wizard.OpenForNew();
   } else {
-    const int page = std::stoi(scene.empty() ? L"1" : scene);
+    const int page = std::stoi(args.scene.empty() ? L"1" : args.scene);
     wizard.OpenForEdit(*mv::JobName::Make(L"Fotos sichern"));
     wizard.Wizard().ShowStep(page);
   }
-  mv::g_shown = program.Window().Handle();
-  UpdateWindow(mv::g_shown);
-  if (seconds > 0) mv::g_endTimer = SetTimer(nullptr, 0, static_cast<UINT>(seconds * 1000), &mv::OnTimer);
-  mv::g_readyTimer = SetTimer(nullptr, 0, 700, &mv::OnTimer);
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return 0;
+  return mv::gallery::RunScene(program.Window().Handle(), args.seconds);
 }

@@ -119,8 +119,12 @@ TEST_F(MainProgramWizardTest, ANewJobMadeInTheWizardIsSavedListedAndRuns) {
   EXPECT_EQ(list.JobsInListOrder(), (std::vector<std::wstring>{L"Alt", L"Belege", L"Belege (2)"}));
   EXPECT_EQ(list.Model().SelectedCaptions(), std::vector<std::wstring>{L"Belege (2)"});
 
-  // "Bearbeiten" opens the selected job; "Abbrechen" goes back to the list.
+  // "Bearbeiten" closes the job information and opens the selected job;
+  // "Abbrechen" goes back to the list.
+  list.Commands().ShowInformation();
+  ASSERT_NE(GetWindowLongW(list.panelJobInfo.Handle(), GWL_STYLE) & WS_VISIBLE, 0);
   list.tileEdit.Click();
+  EXPECT_EQ(GetWindowLongW(list.panelJobInfo.Handle(), GWL_STYLE) & WS_VISIBLE, 0);
   ASSERT_EQ(window.CurrentPage(), PageId::Wizard);
   EXPECT_EQ(wizard.EditingItem()->Text(), L"Belege (2)");
   EXPECT_EQ(pages.folders.editFolder1.Text(), source);

@@ -58,15 +58,20 @@ std::vector<std::wstring> ProgramWizard::GroupNames() const {
 
 void ProgramWizard::OpenForNew() {
   wizard_.OpenForNew();
-  services_.window.ShowPage(PageId::Wizard);
+  ShowWizardPage();
 }
 
 void ProgramWizard::OpenForEdit(const JobName& job) {
-  if (wizard_.OpenForEdit(job)) services_.window.ShowPage(PageId::Wizard);
+  if (wizard_.OpenForEdit(job)) ShowWizardPage();
 }
 
 void ProgramWizard::OpenForCopy(const JobName& job) {
-  if (wizard_.OpenForCopy(job)) services_.window.ShowPage(PageId::Wizard);
+  if (wizard_.OpenForCopy(job)) ShowWizardPage();
+}
+
+void ProgramWizard::ShowWizardPage() {
+  services_.jobList.panelJobInfo.Close();
+  services_.window.ShowPage(PageId::Wizard);
 }
 
 void ProgramWizard::OnPageShown(PageId page) {

@@ -59,6 +59,8 @@ class ProgramWizard {
 
  private:
   JobWizardHooks Hooks();
+  // The job information panel closes; the wizard's page shows.
+  void ShowWizardPage();
   void ShowSavedJob(const JobName& job);
   std::vector<std::wstring> GroupNames() const;
 
