@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 
-#include "app/jobs/job_copy_name.h"
 #include "app/jobs/job_store.h"
 #include "app/jobs/job_values.h"
 #include "app/jobs/wizard_save_check.h"
@@ -24,31 +22,6 @@ TEST(WizardStepsTest, StepTextAndForwardCaptionFollowThePage) {
   EXPECT_EQ(WizardStepText(strings, 7), L"S53 7 S54 7:");
   for (int page = 1; page < kWizardPageCount; ++page) EXPECT_EQ(WizardNextCaption(strings, page), L"S51") << page;
   EXPECT_EQ(WizardNextCaption(strings, 7), L"S56");
-}
-
-TEST(JobCopyNameTest, TakesTheFirstFreeNumberAfterTheOriginals) {
-  struct Case {
-    std::wstring original;
-    std::set<std::wstring> existing;
-    std::wstring expected;
-  };
-  const Case cases[] = {
-      {L"Fotos", {L"Fotos"}, L"Fotos (2)"},
-      {L"Fotos", {L"Fotos", L"Fotos (2)", L"Fotos (3)"}, L"Fotos (4)"},
-      // A copy of a copy counts on from its own number.
-      {L"Fotos (2)", {L"Fotos", L"Fotos (2)"}, L"Fotos (3)"},
-      {L"Fotos (9)", {L"Fotos (9)", L"Fotos (10)"}, L"Fotos (11)"},
-      // Brackets that are not a copy number stay part of the name.
-      {L"Fotos (alt)", {L"Fotos (alt)"}, L"Fotos (alt) (2)"},
-      {L"Fotos (1)", {L"Fotos (1)"}, L"Fotos (1) (2)"},
-      {L"Fotos (02)", {L"Fotos (02)"}, L"Fotos (02) (2)"},
-      {L"(5)", {L"(5)"}, L"(5) (2)"},
-      {L"Fotos ()", {L"Fotos ()"}, L"Fotos () (2)"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(JobCopyName(c.original, [&](const std::wstring& name) { return c.existing.contains(name); }), c.expected)
-        << c.original;
-  }
 }
 
 class WizardSaveCheckTest : public ::testing::Test {

@@ -311,19 +311,19 @@ TEST_F(JobWizardTest, AJobThatCannotBeLoadedIsReportedAndTheWizardStaysClosed) {
   }
 }
 
-TEST_F(JobWizardTest, ACopyIsANewJobUnderTheFirstFreeNumberedName) {
+TEST_F(JobWizardTest, ACopyIsANewJobUnderTheNewJobName) {
   AddJob(L"Fotos", L"E:\\Bilder\\");
-  AddJob(L"Fotos (2)");
   ASSERT_TRUE(wizard_.OpenForCopy(*JobName::Make(L"Fotos")));
   EXPECT_FALSE(wizard_.EditingItem());
   EXPECT_EQ(wizard_.CurrentPage(), 7);
-  EXPECT_EQ(PageNo(7).values.name, L"Fotos (3)");
-  EXPECT_EQ(wizard_.labelHeading.Text(), L"Fotos (3)");
+  EXPECT_EQ(PageNo(7).values.name, L"S52");
+  EXPECT_EQ(wizard_.labelHeading.Text(), L"S52");
   EXPECT_EQ(PageNo(1).values.dir1, L"E:\\Bilder\\");
+  PageNo(7).values.name = L"Fotos Kopie";
   wizard_.buttonNext.Click();
 
-  EXPECT_EQ(saved_, std::vector<std::wstring>{L"Fotos (3)"});
-  EXPECT_EQ(StoredJob(reg_, L"Fotos (3)")->dir1, L"E:\\Bilder\\");
+  EXPECT_EQ(saved_, std::vector<std::wstring>{L"Fotos Kopie"});
+  EXPECT_EQ(StoredJob(reg_, L"Fotos Kopie")->dir1, L"E:\\Bilder\\");
   EXPECT_TRUE(StoredJob(reg_, L"Fotos"));
   EXPECT_TRUE(storeHooks_.stoppedWatchers.empty());
 }

@@ -109,12 +109,14 @@ TEST_F(MainProgramWizardTest, ANewJobMadeInTheWizardIsSavedListedAndRuns) {
   EXPECT_EQ(ReadFileBytes(target + L"Beleg.txt"), "Rechnung 4711");
   EXPECT_EQ(job.Int(jv::Result), 0);
 
-  // "Kopieren" opens a copy on the last page under a new name; saving it adds it.
+  // "Kopieren" opens a copy on the last page under the new-job name; renamed
+  // and saved, it is added.
   JobListPage& list = program_->JobList();
   list.Commands().Copy();
   ASSERT_EQ(window.CurrentPage(), PageId::Wizard);
   EXPECT_EQ(wizard.CurrentPage(), kWizardPageCount);
-  EXPECT_EQ(pages.finalSettings.editName.Text(), L"Belege (2)");
+  EXPECT_EQ(pages.finalSettings.editName.Text(), L"Neuer Auftrag");
+  pages.finalSettings.editName.SetText(L"Belege (2)");
   wizard.buttonNext.Click();
   EXPECT_EQ(list.JobsInListOrder(), (std::vector<std::wstring>{L"Alt", L"Belege", L"Belege (2)"}));
   EXPECT_EQ(list.Model().SelectedCaptions(), std::vector<std::wstring>{L"Belege (2)"});

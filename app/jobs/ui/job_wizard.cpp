@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/jobs/job_copy_name.h"
 #include "app/jobs/job_store.h"
 #include "app/jobs/wizard_save_check.h"
 #include "common/messages.h"
@@ -175,10 +174,9 @@ bool JobWizard::OpenForCopy(const JobName& job) {
     services_.prompts.Warn(Handle(), services_.strings.Str(Msg::JobSettingsDamaged));
     return false;
   }
-  load.job->name = JobCopyName(job.Text(), [this](const std::wstring& name) {
-    const std::optional<JobName> candidate = JobName::Make(name);
-    return candidate && JobExists(services_.registry, *candidate);
-  });
+  // The copy is a new job: it starts under the new-job name, which the user
+  // replaces (a name already taken is refused at saving).
+  load.job->name = services_.strings.Str(Msg::NewJobName);
   OpenOn(*load.job, kLastPage);
   return true;
 }
