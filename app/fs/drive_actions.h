@@ -25,10 +25,9 @@ enum class EjectResult {
 class DriveActions {
  public:
   virtual ~DriveActions() = default;
-  // 0 on success, else the system's error code. The password is in the
-  // system's ANSI code page, as it is scrambled.
+  // 0 on success, else the system's error code.
   virtual std::uint32_t ConnectDrive(const std::wstring& drive, const std::wstring& remotePath,
-                                     const std::wstring& user, const std::string& passwordAnsi, ErrorDisplay display,
+                                     const std::wstring& user, const std::wstring& password, ErrorDisplay display,
                                      ConnectMode mode) = 0;
   // 0 on success, else the system's error code.
   virtual std::uint32_t DisconnectDrive(const std::wstring& name, ErrorDisplay display, DisconnectForce force,

@@ -113,9 +113,9 @@ std::wstring GetFileSystemName(const std::wstring& path) {
 }
 
 std::uint32_t Win32DriveActions::ConnectDrive(const std::wstring& drive, const std::wstring& remotePath,
-                                              const std::wstring& user, const std::string& passwordAnsi,
+                                              const std::wstring& user, const std::wstring& password,
                                               ErrorDisplay display, ConnectMode mode) {
-  return mv::ConnectDrive(owner_, drive, remotePath, user, FromAnsi(passwordAnsi), display, mode);
+  return mv::ConnectDrive(owner_, drive, remotePath, user, password, display, mode);
 }
 
 std::uint32_t Win32DriveActions::DisconnectDrive(const std::wstring& name, ErrorDisplay display, DisconnectForce force,

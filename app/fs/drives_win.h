@@ -42,7 +42,7 @@ class Win32DriveActions final : public DriveActions {
  public:
   explicit Win32DriveActions(HWND owner) : owner_(owner) {}
   std::uint32_t ConnectDrive(const std::wstring& drive, const std::wstring& remotePath, const std::wstring& user,
-                             const std::string& passwordAnsi, ErrorDisplay display, ConnectMode mode) override;
+                             const std::wstring& password, ErrorDisplay display, ConnectMode mode) override;
   std::uint32_t DisconnectDrive(const std::wstring& name, ErrorDisplay display, DisconnectForce force,
                                 ProfileUpdate profile) override;
   EjectResult EjectDrive(wchar_t driveLetter) override;

@@ -1,14 +1,13 @@
 #include "app/run/drive_action_run.h"
 
-#include "app/fs/coder.h"
 #include "app/fs/drive_action_text.h"
 
 namespace mv {
 
-void RunConnectDriveAction(const JobAction& action, DriveActions& drives) {
+void RunConnectDriveAction(const JobAction& action, DriveActions& drives, PasswordProtection& protection) {
   const auto target = ParseMappingFileText(action.file);
   if (!target) return;
-  drives.ConnectDrive(target->Drive, target->RemotePath, action.params, DecodeStoredPassword(action.from),
+  drives.ConnectDrive(target->Drive, target->RemotePath, action.params, ReadStoredPassword(action.from, protection),
                       ErrorDisplay::Silent, ConnectMode::Interactive);
 }
 

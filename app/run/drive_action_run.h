@@ -3,14 +3,16 @@
 // out. None of them fails the run: results are ignored and errors swallowed.
 
 #include "app/fs/drive_actions.h"
+#include "app/fs/stored_password.h"
 #include "app/jobs/job_definition.h"
 
 namespace mv {
 
 // Maps the drive of "File" ("Z: (\\server\share)") to its remote path with
-// the user "Params" and the password stored in "From". Errors are not shown;
-// the system may ask the user for credentials. An empty "File" does nothing.
-void RunConnectDriveAction(const JobAction& action, DriveActions& drives);
+// the user "Params" and the password stored in "From" (in either stored
+// form, opened through `protection`). Errors are not shown; the system may
+// ask the user for credentials. An empty "File" does nothing.
+void RunConnectDriveAction(const JobAction& action, DriveActions& drives, PasswordProtection& protection);
 
 // Removes the mapping of the drive named by the first character of "File",
 // even when files are open on it, without changing the user profile.

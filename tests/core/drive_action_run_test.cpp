@@ -4,6 +4,7 @@
 
 #include "app/fs/coder.h"
 #include "tests/support/recording_drive_actions.h"
+#include "tests/support/sealing_password_protection.h"
 
 namespace mv::test {
 namespace {
@@ -18,34 +19,41 @@ JobAction DriveAction(ActionKind kind, std::wstring file, std::wstring params = 
   return action;
 }
 
-TEST(RunConnectDriveAction, MapsTheStoredDrivePathUserAndPassword) {
-  RecordingDriveActions drives;
-  drives.networkResult = 1222;  // a failure the run ignores
-  const std::string password = "Gel\xE4nde 7";  // "Gelände 7" in code page 1252
-  RunConnectDriveAction(
-      DriveAction(ActionKind::ConnectDrive, L"Z: (\\\\nas\\daten\\)", L"backup", EncodeStoredPassword(password)),
-      drives);
-  ASSERT_EQ(drives.connects.size(), 1u);
-  const auto& call = drives.connects[0];
-  EXPECT_EQ(call.drive, L"Z:");
-  EXPECT_EQ(call.remotePath, L"\\\\nas\\daten");
-  EXPECT_EQ(call.user, L"backup");
-  EXPECT_EQ(call.passwordAnsi, password);
-  EXPECT_EQ(call.display, ErrorDisplay::Silent);
-  EXPECT_EQ(call.mode, ConnectMode::Interactive);
+TEST(RunConnectDriveAction, MapsTheStoredDrivePathUserAndPasswordInEitherStoredForm) {
+  SealingPasswordProtection protection;
+  const std::wstring password = L"Gel\u00E4nde 7";
+  // A password saved by the editor today, and one saved in the old scrambled
+  // form ("Gelände 7" in code page 1252).
+  for (const std::wstring& from : {StorePassword(password, protection), EncodeStoredPassword("Gel\xE4nde 7")}) {
+    SCOPED_TRACE(from);
+    RecordingDriveActions drives;
+    drives.networkResult = 1222;  // a failure the run ignores
+    RunConnectDriveAction(DriveAction(ActionKind::ConnectDrive, L"Z: (\\\\nas\\daten\\)", L"backup", from), drives,
+                          protection);
+    ASSERT_EQ(drives.connects.size(), 1u);
+    const auto& call = drives.connects[0];
+    EXPECT_EQ(call.drive, L"Z:");
+    EXPECT_EQ(call.remotePath, L"\\\\nas\\daten");
+    EXPECT_EQ(call.user, L"backup");
+    EXPECT_EQ(call.password, password);
+    EXPECT_EQ(call.display, ErrorDisplay::Silent);
+    EXPECT_EQ(call.mode, ConnectMode::Interactive);
+  }
 }
 
 TEST(RunConnectDriveAction, AnOldEntryWithoutPasswordConnectsWithAnEmptyOne) {
   RecordingDriveActions drives;
-  RunConnectDriveAction(DriveAction(ActionKind::ConnectDrive, L"Y: (\\\\srv\\s)"), drives);
+  SealingPasswordProtection protection;
+  RunConnectDriveAction(DriveAction(ActionKind::ConnectDrive, L"Y: (\\\\srv\\s)"), drives, protection);
   ASSERT_EQ(drives.connects.size(), 1u);
-  EXPECT_EQ(drives.connects[0].passwordAnsi, "");
+  EXPECT_EQ(drives.connects[0].password, L"");
   EXPECT_EQ(drives.connects[0].user, L"");
 }
 
 TEST(DriveActions, AnEmptyFileTextDoesNothing) {
   RecordingDriveActions drives;
-  RunConnectDriveAction(DriveAction(ActionKind::ConnectDrive, L""), drives);
+  SealingPasswordProtection protection;
+  RunConnectDriveAction(DriveAction(ActionKind::ConnectDrive, L""), drives, protection);
   RunDisconnectDriveAction(DriveAction(ActionKind::DisconnectDrive, L""), drives);
   RunSafeRemovalAction(DriveAction(ActionKind::SafelyRemoveDrive, L""), drives);
   EXPECT_TRUE(drives.connects.empty());

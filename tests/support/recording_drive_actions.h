@@ -12,7 +12,7 @@ class RecordingDriveActions final : public DriveActions {
  public:
   struct Connect {
     std::wstring drive, remotePath, user;
-    std::string passwordAnsi;
+    std::wstring password;
     ErrorDisplay display;
     ConnectMode mode;
   };
@@ -24,11 +24,11 @@ class RecordingDriveActions final : public DriveActions {
   };
 
   std::uint32_t ConnectDrive(const std::wstring& drive, const std::wstring& remotePath, const std::wstring& user,
-                             const std::string& passwordAnsi, ErrorDisplay display, ConnectMode mode) override {
+                             const std::wstring& password, ErrorDisplay display, ConnectMode mode) override {
     connects.push_back({.drive = drive,
                         .remotePath = remotePath,
                         .user = user,
-                        .passwordAnsi = passwordAnsi,
+                        .password = password,
                         .display = display,
                         .mode = mode});
     return networkResult;
