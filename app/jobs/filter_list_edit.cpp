@@ -47,9 +47,8 @@ std::wstring OutsideJobFoldersWarning(const LangStrings& strings, PickedItem ite
 
 void RemoveFilterEntries(std::vector<std::wstring>& entries, FilterList list, const std::vector<std::size_t>& indices) {
   std::vector<std::size_t> fromLast = indices;
-  std::ranges::sort(fromLast, std::greater<>());
-  const auto [last, end] = std::ranges::unique(fromLast);
-  fromLast.erase(last, end);
+  std::sort(fromLast.begin(), fromLast.end(), std::greater<>());
+  fromLast.erase(std::unique(fromLast.begin(), fromLast.end()), fromLast.end());
   for (const std::size_t index : fromLast) {
     if (index < entries.size()) entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
   }
