@@ -13,13 +13,10 @@
 
 #include "app/jobs/job_name.h"
 #include "app/jobs/job_values.h"
-#include "app/shell/shell_opener_win.h"
 #include "app/shell/ui/main_program_win.h"
-#include "common/clock_win.h"
-#include "common/language_files_win.h"
-#include "common/program_folder_win.h"
 #include "common/reg_values.h"
 #include "tests/support/memory_registry.h"
+#include "tests/ui_gallery/gallery_program.h"
 
 namespace mv {
 namespace {
@@ -100,19 +97,9 @@ void CALLBACK OnTimer(HWND tray, UINT, UINT_PTR id, DWORD) {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   mv::test::MemoryRegistry registry;
   mv::FillStore(registry);
-  mv::Win32Clock clock;
-  // The gallery lies in the tests folder beside the program folder "bin".
-  const std::wstring programFolder = mv::ProgramFolder() + L"..\\bin\\";
-  mv::ProfileLanguageFiles languageFiles(programFolder);
-  mv::ShellExecuteOpener shell;
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  mv::MainProgram program(registry, clock, languageFiles, shell,
-                          {.commandLine = L"main_window_gallery.exe /visible",
-                           .programFolder = programFolder,
-                           .appDataDir = std::wstring(temp) + L"mv-gallery\\",
-                           .systemPrimaryLangId = 0x07});
-  if (!program.Create() || !program.CompleteStartup()) return 1;
+  mv::gallery::GalleryProgram gallery(registry, L"main_window_gallery.exe");
+  if (!gallery.Start()) return 1;
+  mv::MainProgram& program = gallery.Program();
   UpdateWindow(program.Window().Handle());
   mv::g_main = program.Window().Handle();
   const HWND tray = program.Window().Tray().Handle();

@@ -17,6 +17,7 @@
 #include "app/shell/shell_opener_win.h"
 #include "common/registry_win.h"
 #include "tests/support/gallery_win.h"
+#include "tests/ui_gallery/gallery_scene.h"
 
 namespace mv {
 namespace {
@@ -80,7 +81,7 @@ PreviewLists SampleLists() {
 }  // namespace mv
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  const auto [seconds, scene] = mv::test::ParseGalleryArguments(commandLine);
+  const auto [seconds, scene, language] = mv::gallery::ParseSceneArgs(commandLine);
 
   mv::Win32Registry registry;
   mv::RunState runState;

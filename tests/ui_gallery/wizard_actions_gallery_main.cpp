@@ -23,6 +23,7 @@
 #include "tests/support/key_press_win.h"
 #include "tests/support/page_host_form_win.h"
 #include "tests/support/scripted_wizard_prompts.h"
+#include "tests/ui_gallery/gallery_scene.h"
 
 namespace mv {
 namespace {
@@ -129,7 +130,7 @@ const EditorScene kEditorScenes[] = {
 }  // namespace mv
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
-  const auto [seconds, scene] = mv::test::ParseGalleryArguments(commandLine);
+  const auto [seconds, scene, language] = mv::gallery::ParseSceneArgs(commandLine);
 
   const mv::LangStrings strings = mv::test::GermanStrings();
   mv::ScriptedWizardPrompts prompts;

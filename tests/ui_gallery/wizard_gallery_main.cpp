@@ -13,13 +13,10 @@
 #include <string>
 
 #include "app/jobs/job_store.h"
-#include "app/shell/shell_opener_win.h"
 #include "app/shell/ui/main_program_win.h"
-#include "common/clock_win.h"
-#include "common/language_files_win.h"
-#include "common/program_folder_win.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_job_hooks.h"
+#include "tests/ui_gallery/gallery_program.h"
 #include "tests/ui_gallery/gallery_scene.h"
 
 namespace mv {
@@ -64,19 +61,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {
   mv::test::RecordingJobHooks storeHooks;
   mv::SaveJob(registry, storeHooks, mv::SampleJob(), std::nullopt, {});
   registry.WriteText(mv::kProgramKey, mv::kLanguageValue, args.language);
-  mv::Win32Clock clock;
-  // The gallery lies in the tests folder beside the program folder "bin".
-  const std::wstring programFolder = mv::ProgramFolder() + L"..\\bin\\";
-  mv::ProfileLanguageFiles languageFiles(programFolder);
-  mv::ShellExecuteOpener shell;
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  mv::MainProgram program(registry, clock, languageFiles, shell,
-                          {.commandLine = L"wizard_gallery.exe /visible",
-                           .programFolder = programFolder,
-                           .appDataDir = std::wstring(temp) + L"mv-gallery\\",
-                           .systemPrimaryLangId = 0x07});
-  if (!program.Create() || !program.CompleteStartup()) return 1;
+  mv::gallery::GalleryProgram gallery(registry, L"wizard_gallery.exe");
+  if (!gallery.Start()) return 1;
+  mv::MainProgram& program = gallery.Program();
   mv::ProgramWizard& wizard = program.Wizard();
   if (args.scene == L"new") {
     wizard.OpenForNew();
