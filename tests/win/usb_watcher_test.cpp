@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <dbt.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -56,9 +57,11 @@ class UsbWatcherTest : public ::testing::Test {
 
 TEST_F(UsbWatcherTest, AnArrivalAndARemovalGiveTheDevicesTexts) {
   const UsbDeviceTexts stick{L"USB-Massenspeicher", L"Laufwerk", L"SanDisk Cruzer USB Device"};
-  const DWORD before = GetTickCount();
+  const auto before = std::chrono::steady_clock::now();
   EXPECT_EQ(Send(DBT_DEVICEARRIVAL, Broadcast(kStick)), TRUE);
-  EXPECT_GE(GetTickCount() - before, 240u);  // the wait for the system's enumeration
+  // The watcher waits for the system's enumeration (250 ms); the margin
+  // allows for a coarse system clock, while no wait at all still fails.
+  EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
   ASSERT_EQ(arrived_.size(), 1u);
   EXPECT_EQ(arrived_[0], stick);
   EXPECT_TRUE(removed_.empty());
