@@ -46,10 +46,11 @@ std::vector<ReportEntry> ReportEntriesLatestFirst(const std::deque<std::wstring>
     const auto last = reportList.begin() + static_cast<std::ptrdiff_t>(at + span);
     if (std::find(reportList.begin() + static_cast<std::ptrdiff_t>(at + 1), last, kReportSeparator) != last) break;
     if (deletion) {
-      entries.push_back({ReportEntryKind::Deletion, WithoutDeletionMarks(reportList[at])});
+      entries.push_back({ReportEntryKind::Deletion, WithoutDeletionMarks(reportList[at]), reportList[at + 1], {}});
     } else {
       const bool isNew = reportList[at + 2] == kNoPreviousStamp;
-      entries.push_back({isNew ? ReportEntryKind::NewFile : ReportEntryKind::UpdatedFile, reportList[at]});
+      entries.push_back({isNew ? ReportEntryKind::NewFile : ReportEntryKind::UpdatedFile, reportList[at],
+                         reportList[at + 1], reportList[at + 2]});
     }
     at += span;
   }

@@ -37,6 +37,8 @@ enum class ReportEntryKind { Deletion, NewFile, UpdatedFile };
 struct ReportEntry {
   ReportEntryKind kind = ReportEntryKind::NewFile;
   std::wstring path;  // for a deletion without its "DEL:" mark
+  std::wstring stamp;          // the source's time stamp; for a deletion the deleted file's
+  std::wstring previousStamp;  // the target's previous time stamp, "-" for a new file; empty for a deletion
   bool operator==(const ReportEntry&) const = default;
 };
 

@@ -84,17 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         EntriesCase{"NothingCopied", {L"---", L"warning"}, {}},
         EntriesCase{"AllKinds",
                     {L"DEL:D:\\x", L"t", L"D:\\upd", L"a", L"b", L"D:\\new", L"a", L"-", L"---", L"D:\\w", L"t", L"-"},
-                    {{ReportEntryKind::Deletion, L"D:\\x"},
-                     {ReportEntryKind::UpdatedFile, L"D:\\upd"},
-                     {ReportEntryKind::NewFile, L"D:\\new"}}},
+                    {{ReportEntryKind::Deletion, L"D:\\x", L"t", L""},
+                     {ReportEntryKind::UpdatedFile, L"D:\\upd", L"a", L"b"},
+                     {ReportEntryKind::NewFile, L"D:\\new", L"a", L"-"}}},
         // Warning lines after the separator look like entries but are not.
         EntriesCase{"StopsAtTheSeparator", {L"---", L"D:\\a", L"t", L"-"}, {}},
         EntriesCase{"EntryRunningIntoTheSeparator", {L"D:\\a", L"t", L"-", L"D:\\b", L"t", L"---"},
-                    {{ReportEntryKind::NewFile, L"D:\\a"}}},
+                    {{ReportEntryKind::NewFile, L"D:\\a", L"t", L"-"}}},
         EntriesCase{"ListEndingInsideAnEntry", {L"DEL:D:\\a", L"t", L"D:\\b", L"t"},
-                    {{ReportEntryKind::Deletion, L"D:\\a"}}},
+                    {{ReportEntryKind::Deletion, L"D:\\a", L"t", L""}}},
         EntriesCase{"EveryDeletionMarkIsRemoved", {L"DEL:D:\\DEL:x", L"t", L"---"},
-                    {{ReportEntryKind::Deletion, L"D:\\x"}}},
+                    {{ReportEntryKind::Deletion, L"D:\\x", L"t", L""}}},
         EntriesCase{"EmptyList", {}, {}}),
     [](const auto& param) { return std::string(param.param.name); });
 

@@ -78,11 +78,19 @@ void CheckWrittenEntriesReadBack(const std::vector<std::wstring_view>& lines) {
                                           ReportEntryKind::UpdatedFile};
     const ReportEntryKind kind = kKinds[path.size() % 3];
     switch (kind) {
-      case ReportEntryKind::Deletion: mv::InsertDeletionEntry(reportList, path, kStamp); break;
-      case ReportEntryKind::NewFile: mv::InsertCopyEntry(reportList, path, kStamp, mv::kNoPreviousStamp); break;
-      case ReportEntryKind::UpdatedFile: mv::InsertCopyEntry(reportList, path, kStamp, kEarlierStamp); break;
+      case ReportEntryKind::Deletion:
+        mv::InsertDeletionEntry(reportList, path, kStamp);
+        inserted.push_back({kind, path, kStamp, {}});
+        break;
+      case ReportEntryKind::NewFile:
+        mv::InsertCopyEntry(reportList, path, kStamp, mv::kNoPreviousStamp);
+        inserted.push_back({kind, path, kStamp, mv::kNoPreviousStamp});
+        break;
+      case ReportEntryKind::UpdatedFile:
+        mv::InsertCopyEntry(reportList, path, kStamp, kEarlierStamp);
+        inserted.push_back({kind, path, kStamp, kEarlierStamp});
+        break;
     }
-    inserted.push_back({kind, path});
   }
   const std::vector<ReportEntry> read = mv::ReportEntriesLatestFirst(reportList);
   Check(std::equal(read.begin(), read.end(), inserted.rbegin(), inserted.rend()),

@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
   const fs::path corpus = repo / "tests" / "fuzz" / "corpus";
   WriteStateFiles(SeedFolder(corpus, "state_file"));
   WriteReports(SeedFolder(corpus, "report_file"));
+  WriteReports(SeedFolder(corpus, "report_reader"));
   WriteCommandLines(SeedFolder(corpus, "command_line"));
   WriteDriveTexts(SeedFolder(corpus, "drive_action_text"));
   WritePasswords(SeedFolder(corpus, "coder"));
