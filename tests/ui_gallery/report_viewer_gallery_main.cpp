@@ -77,7 +77,10 @@ int ShowScene(const gallery::SceneArgs& args) {
   }
   window.SelectPage(PageOf(args.scene));
   window.ShowOnScreen();
-  if (args.scene == L"files") window.files.list.SetRowSelected(4, true);
+  if (args.scene == L"files") {
+    window.files.list.SetRowSelected(4, true);
+    SetFocus(window.files.list.Handle());
+  }
   return gallery::RunScene(window.Handle(), args.seconds);
 }
 
