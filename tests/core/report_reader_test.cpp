@@ -5,6 +5,7 @@
 #include "app/report/report_file.h"
 #include "app/report/report_reader.h"
 #include "common/number_format.h"
+#include "common/utf16_codec.h"
 #include "common/utf8_codec.h"
 #include "tests/support/report_fixture.h"
 
@@ -175,6 +176,65 @@ TEST(ReportReader, RejectsBytesThatAreNotUtf8) {
   const ReadReport report = ReadReportBytes("\xEF\xBB\xBF[v6.1]\r\n\xC3(\r\n");
   EXPECT_FALSE(report.complete);
   EXPECT_TRUE(report.endTime.empty());
+}
+
+// The text as UTF-16 code units in the given byte order, after the byte-order mark.
+std::string Utf16Bytes(std::wstring_view text, ByteOrder order) {
+  std::string bytes;
+  const auto unit = [&](char32_t u) {
+    const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+    bytes += order == ByteOrder::LittleEndian ? std::string{low, high} : std::string{high, low};
+  };
+  unit(0xFEFF);
+  for (wchar_t c : text) {
+    const auto code = static_cast<char32_t>(c);
+    if (code > 0xFFFF) {
+      unit(0xD800 + ((code - 0x10000) >> 10));
+      unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+    } else {
+      unit(code);
+    }
+  }
+  return bytes;
+}
+
+// Folder 1 with letters outside ASCII, one of them outside the 16-bit range.
+const Lines kUnicodeHeader = Concat(Concat({L"[v5.1]", L"12.12.2026 15:36:05", L"C:\\\u00DCbung \U0001F4C1\\"},
+                                           Lines(kBaseHeader.begin() + 2, kBaseHeader.end())),
+                                    kRunFacts);
+
+TEST(ReportReaderEncodings, Utf16WithItsByteOrderMarkReadsLikeUtf8) {
+  const std::wstring text = Joined(Concat(kUnicodeHeader, kBody));
+  const ReadReport fromUtf8 = ReadReportBytes(ToUtf8(text));
+  ASSERT_TRUE(fromUtf8.complete);
+  EXPECT_EQ(fromUtf8.folder1, L"C:\\\u00DCbung \U0001F4C1\\");
+  for (ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian}) {
+    const ReadReport report = ReadReportBytes(Utf16Bytes(text, order));
+    EXPECT_TRUE(report.complete);
+    EXPECT_EQ(report.folder1, fromUtf8.folder1);
+    EXPECT_EQ(report.folder2, L"E:\\Sicherung\\");
+    EXPECT_EQ(report.jobName, L"Daily");
+    ExpectBody(report);
+  }
+}
+
+TEST(ReportReaderEncodings, BrokenUtf16GivesAnEmptyIncompleteReport) {
+  const std::string good = Utf16Bytes(Joined(Concat(kUnicodeHeader, kBody)), ByteOrder::LittleEndian);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"OddByteCount", good + "\n"},
+      {"LoneHighSurrogate", Utf16Bytes(L"[v5.1]\r\n", ByteOrder::LittleEndian) + std::string("\x3D\xD8\x41\x00", 4)},
+      {"LoneLowSurrogate", Utf16Bytes(L"[v5.1]\r\n", ByteOrder::BigEndian) + std::string("\xDC\x01", 2)},
+      {"HighSurrogateAtTheEnd", Utf16Bytes(L"[v5.1]\r\n", ByteOrder::BigEndian) + std::string("\xD8\x3D", 2)},
+  };
+  for (const auto& c : cases) {
+    const ReadReport report = ReadReportBytes(c.bytes);
+    EXPECT_FALSE(report.complete) << c.name;
+    EXPECT_EQ(report.versionTag, kOldestReportVersionTag) << c.name;
+    EXPECT_TRUE(report.endTime.empty()) << c.name;
+  }
 }
 
 TEST(ReportReaderValues, FlagsAcceptBooleanTextsAndNumbers) {
