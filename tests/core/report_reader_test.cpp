@@ -5,9 +5,9 @@
 #include "app/report/report_file.h"
 #include "app/report/report_reader.h"
 #include "common/number_format.h"
-#include "common/utf16_codec.h"
 #include "common/utf8_codec.h"
 #include "tests/support/report_fixture.h"
+#include "tests/support/utf16_bytes.h"
 
 namespace mv::test {
 namespace {
@@ -176,26 +176,6 @@ TEST(ReportReader, RejectsBytesThatAreNotUtf8) {
   const ReadReport report = ReadReportBytes("\xEF\xBB\xBF[v6.1]\r\n\xC3(\r\n");
   EXPECT_FALSE(report.complete);
   EXPECT_TRUE(report.endTime.empty());
-}
-
-// The text as UTF-16 code units in the given byte order, after the byte-order mark.
-std::string Utf16Bytes(std::wstring_view text, ByteOrder order) {
-  std::string bytes;
-  const auto unit = [&](char32_t u) {
-    const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
-    bytes += order == ByteOrder::LittleEndian ? std::string{low, high} : std::string{high, low};
-  };
-  unit(0xFEFF);
-  for (wchar_t c : text) {
-    const auto code = static_cast<char32_t>(c);
-    if (code > 0xFFFF) {
-      unit(0xD800 + ((code - 0x10000) >> 10));
-      unit(0xDC00 + ((code - 0x10000) & 0x3FF));
-    } else {
-      unit(code);
-    }
-  }
-  return bytes;
 }
 
 // Folder 1 with letters outside ASCII, one of them outside the 16-bit range.
