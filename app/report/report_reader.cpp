@@ -111,8 +111,10 @@ bool ReadHeader(LineCursor& lines, ReadReport& report) {
   }
   if (!ReadCounters(lines, report.counters)) return false;
   if (report.versionTag == kOldestReportVersionTag) return true;
+  // The run facts come first, so a tag without a version number still shows them.
+  if (!ReadRunFacts(lines, report)) return false;
   const std::optional<int> version = ReportVersionNumber(report.versionTag);
-  if (!version || !ReadRunFacts(lines, report)) return false;
+  if (!version) return false;
   if (*version < kFirstVersionWithDataVolume) return true;
   report.dataVolume = lines.Next();
   return report.dataVolume.has_value();

@@ -172,6 +172,15 @@ TEST(ReportReader, KeepsTheHeaderReadBeforeAMalformedLine) {
   EXPECT_EQ(report.counters.Dir2Files, 10);
 }
 
+TEST(ReportReader, ATagWithoutVersionNumberStillShowsTheRunFacts) {
+  const ReadReport report = ReadReportText(Joined(Concat(Concat(Concat({L"[vX.Y]"}, kBaseHeader), kRunFacts), kBody)));
+  EXPECT_FALSE(report.complete);
+  EXPECT_EQ(report.jobName, L"Daily");
+  EXPECT_EQ(report.duration, (ReportDuration{1, 55}));
+  EXPECT_EQ(report.dataVolume, std::nullopt);
+  EXPECT_TRUE(report.entries.empty());
+}
+
 TEST(ReportReader, RejectsBytesThatAreNotUtf8) {
   const ReadReport report = ReadReportBytes("\xEF\xBB\xBF[v6.1]\r\n\xC3(\r\n");
   EXPECT_FALSE(report.complete);

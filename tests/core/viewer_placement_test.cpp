@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "app/report/report_view.h"
 #include "tests/support/memory_registry.h"
 
