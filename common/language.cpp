@@ -1,5 +1,6 @@
 #include "common/language.h"
 
+#include "common/language_texts.h"
 #include "common/reg_values.h"
 
 namespace mv {
@@ -70,10 +71,7 @@ std::optional<std::wstring> InitLanguage(const std::wstring& requested, Registry
     found = files.Exists(language);
   }
   RegValues(reg, kProgramKey).SetText(kLanguageValue, language);
-  for (int n = 0; n < kMessageTextCount; ++n) {
-    const std::wstring value = found ? files.Read(language, kMessageSection, L"Str" + std::to_wstring(n)) : L"";
-    strings.Set(n, UnwrapAngleBrackets(value));
-  }
+  ReadLanguageTexts(files, language, strings);
   if (!found) return std::nullopt;
   return language;
 }

@@ -13,6 +13,7 @@
 #include "app/report/report_file.h"
 #include "app/report/report_reader.h"
 #include "common/language.h"
+#include "common/language_texts.h"
 #include "common/number_format.h"
 #include "common/registry.h"
 
@@ -65,6 +66,7 @@ std::wstring ViewerReportPath(std::wstring_view commandLine, const std::wstring&
 // The viewer's language: the stored "Language" when there is one (the viewer
 // never writes it), else "deutsch" for a German system language and "english"
 // for any other; "deutsch" when no file of that name exists.
+// ReadLanguageTexts (common/language_texts.h) then loads its texts.
 std::wstring ViewerLanguage(Registry& reg, unsigned systemLangId, LanguageFiles& files);
 
 // "ReportWidth", "ReportHeight", "ReportPosL", "ReportPosT" of the program key.
@@ -86,7 +88,7 @@ std::vector<std::wstring> ExcludeValuesOf(const std::wstring& folder1, const std
 // Writes ExcludeValuesOf as empty REG_SZ values into the job's
 // "Filters\Exclude" key, creating it when missing and leaving existing values.
 // False (nothing written) when the job name read from the report names no
-// single job key.
+// single job key or that job's key no longer exists.
 bool AddFailedFilesToExclude(Registry& reg, std::wstring_view jobName, const std::wstring& folder1,
                              const std::wstring& folder2, const std::vector<std::wstring>& failedFiles);
 

@@ -1,5 +1,7 @@
 #include "common/ui/arrow_picture.h"
 
+#include <utility>
+
 #include "common/ui/gdi.h"
 #include "common/ui/theme.h"
 
@@ -13,16 +15,20 @@ void ArrowPicture::SetLit(bool lit) {
 void ArrowPicture::Paint(HDC dc, const RECT& client) {
   const UniqueBrush background(CreateSolidBrush(theme::kBackground));
   FillRect(dc, &client, background.Get());
-  const int width = client.right;
-  const int height = client.bottom;
-  const int headStart = width - height;  // the head is as long as the arrow is high
-  const int shaftTop = height / 3;
-  const int shaftBottom = height - height / 3;
-  // Drawn pointing right, then mirrored for an arrow pointing left.
-  POINT points[7] = {{0, shaftTop},           {headStart, shaftTop},    {headStart, 0},  {width - 1, height / 2},
-                     {headStart, height - 1}, {headStart, shaftBottom}, {0, shaftBottom}};
-  if (pointing_ == ArrowPointing::Left) {
-    for (POINT& p : points) p.x = width - 1 - p.x;
+  const bool vertical = pointing_ == ArrowPointing::Up || pointing_ == ArrowPointing::Down;
+  // Drawn along its length pointing forward, then turned and mirrored.
+  const int length = vertical ? client.bottom : client.right;
+  const int thickness = vertical ? client.right : client.bottom;
+  const int headStart = length - thickness;  // the head is as long as the arrow is thick
+  const int shaftTop = thickness / 3;
+  const int shaftBottom = thickness - thickness / 3;
+  POINT points[7] = {{0, shaftTop},              {headStart, shaftTop},    {headStart, 0},
+                     {length - 1, thickness / 2}, {headStart, thickness - 1}, {headStart, shaftBottom},
+                     {0, shaftBottom}};
+  const bool backward = pointing_ == ArrowPointing::Left || pointing_ == ArrowPointing::Up;
+  for (POINT& p : points) {
+    if (backward) p.x = length - 1 - p.x;
+    if (vertical) std::swap(p.x, p.y);
   }
   const COLORREF colour = lit_ && IsEnabled() ? theme::kAccent : theme::kDisabledFill;
   const UniqueBrush fill(CreateSolidBrush(colour));

@@ -1,5 +1,5 @@
 #pragma once
-// A picture of a wide horizontal arrow, drawn in the accent colour while it
+// A picture of a wide arrow, horizontal or vertical, drawn in the accent colour while it
 // is lit and in a pale grey while it is not. It reacts to a click as a
 // ClickLabel does (the owner usually toggles the check box the arrow stands
 // for).
@@ -8,7 +8,7 @@
 
 namespace mv {
 
-enum class ArrowPointing { Left, Right };
+enum class ArrowPointing { Left, Right, Up, Down };
 
 class ArrowPicture : public ClickLabel {
  public:

@@ -28,8 +28,8 @@ BorderlessForm::BorderlessForm(std::wstring name, PixelSize designClient, PixelS
                                Resizable resizable)
     : Form(std::move(name), designClient), designMinimum_(designMinimum), resizable_(resizable) {}
 
-bool BorderlessForm::Create(const std::wstring& title, HWND owner) {
-  return CreateForm(title, WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX | WS_SYSMENU, 0, owner);
+bool BorderlessForm::Create(const std::wstring& title, HWND owner, const wchar_t* className) {
+  return CreateForm(title, WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX | WS_SYSMENU, 0, owner, className);
 }
 
 void BorderlessForm::CenterOnScreen() {

@@ -14,8 +14,9 @@ class BorderlessForm : public Form {
   // `designMinimum` at 96 DPI; Resizable::No gives a window that only moves.
   BorderlessForm(std::wstring name, PixelSize designClient, PixelSize designMinimum, Resizable resizable);
 
-  // Creates the window hidden; false on failure.
-  bool Create(const std::wstring& title, HWND owner = nullptr);
+  // Creates the window hidden, of our form class or of `className`; false on
+  // failure.
+  bool Create(const std::wstring& title, HWND owner = nullptr, const wchar_t* className = nullptr);
   // Centres the window on the work area of the monitor it is on.
   void CenterOnScreen();
 

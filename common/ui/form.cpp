@@ -65,12 +65,13 @@ void Form::UpdateHint(const Control& control) {
   SendMessageW(tooltip_, known ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-bool Form::CreateForm(const std::wstring& title, DWORD style, DWORD exStyle, HWND owner) {
+bool Form::CreateForm(const std::wstring& title, DWORD style, DWORD exStyle, HWND owner, const wchar_t* className) {
   INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES |
                                             ICC_PROGRESS_CLASS | ICC_BAR_CLASSES};
   InitCommonControlsEx(&icc);
-  if (!RegisterClassOnce({.name = kFormClass, .style = CS_DBLCLKS})) return false;
-  if (!CreateOwnClass(kFormClass, exStyle, style, title, owner, nullptr)) return false;
+  const wchar_t* windowClass = className ? className : kFormClass;
+  if (!RegisterClassOnce({.name = windowClass, .style = CS_DBLCLKS})) return false;
+  if (!CreateOwnClass(windowClass, exStyle, style, title, owner, nullptr)) return false;
   const PixelSize size = ScaleForDpi(designClient_, dpi_);
   RECT frame{0, 0, size.width, size.height};
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);

@@ -51,9 +51,11 @@ class Form : public Window {
   void UpdateHint(const Control& control);
 
  protected:
-  // Creates the window of our form class with the scaled design size, then
-  // its controls. False on failure.
-  bool CreateForm(const std::wstring& title, DWORD style, DWORD exStyle, HWND owner);
+  // Creates the window of our form class (or of `className`, for a program's
+  // main window that other programs look for) with the scaled design size,
+  // then its controls. False on failure.
+  bool CreateForm(const std::wstring& title, DWORD style, DWORD exStyle, HWND owner,
+                  const wchar_t* className = nullptr);
   void DestroyForm();
   // After the controls exist: fill lists, set states.
   virtual void OnCreated() {}

@@ -1,0 +1,109 @@
+#include "app/report/ui/report_totals_page.h"
+
+#include "app/report/ui/message_caption.h"
+#include "app/report/ui/report_layout.h"
+#include "common/ui/path_fit.h"
+
+namespace mv {
+
+namespace {
+
+using namespace report_layout;
+
+constexpr int kColumnWidth = 360;
+constexpr int kCaptionWidth = 200;
+constexpr int kRowHeight = 20;
+constexpr int kHeadingTop = kPageTop + 36;
+constexpr int kFirstCountTop = kHeadingTop + 92;
+constexpr int kRowStep = 26;
+
+ControlSpec Caption(const std::wstring& name, int left, int top, int width, const wchar_t* text) {
+  return {.name = name, .design = {left, top, width, kRowHeight}, .text = text};
+}
+
+ControlSpec Value(const std::wstring& name, int left, int top, int width, const wchar_t* text) {
+  return {.name = name, .design = {left, top, width, kRowHeight}, .text = text, .textSource = TextSource::Program};
+}
+
+int CountTop(int row) { return kFirstCountTop + row * kRowStep; }
+
+}  // namespace
+
+FolderTotals::FolderTotals(Form& form, int left, const wchar_t* suffix, const wchar_t* captionText)
+    : caption(form, {.name = std::wstring(L"LabelDir") + suffix, .design = {left, kHeadingTop, kColumnWidth, 26},
+                     .text = captionText}),
+      path(form, Value(std::wstring(L"LabelPath") + suffix, left, kHeadingTop + 32, kColumnWidth, L"")),
+      files(form, Caption(std::wstring(L"LabelFiles") + suffix, left, kHeadingTop + 62, kColumnWidth, L"Dateien")),
+      comparedCaption(form, Caption(std::wstring(L"LabelCompared") + suffix, left, CountTop(0), kCaptionWidth,
+                                    L"Verglichene Dateien:")),
+      compared(form, Value(std::wstring(L"LabelComparedCount") + suffix, left + kCaptionWidth, CountTop(0),
+                           kColumnWidth - kCaptionWidth, L"0")),
+      toUpdateCaption(form, Caption(std::wstring(L"LabelToUpdate") + suffix, left, CountTop(1), kCaptionWidth,
+                                    L"Zu aktualisierende Dateien:")),
+      toUpdate(form, Value(std::wstring(L"LabelToUpdateCount") + suffix, left + kCaptionWidth, CountTop(1),
+                           kColumnWidth - kCaptionWidth, L"0")),
+      succeededCaption(form, Caption(std::wstring(L"LabelSucceeded") + suffix, left, CountTop(2), kCaptionWidth,
+                                     L"Erfolgreich aktualisiert:")),
+      succeeded(form, Value(std::wstring(L"LabelSucceededCount") + suffix, left + kCaptionWidth, CountTop(2),
+                            kColumnWidth - kCaptionWidth, L"0")),
+      deletedCaption(form, Caption(std::wstring(L"LabelDeleted") + suffix, left, CountTop(3), kCaptionWidth,
+                                   L"Gel\u00F6schte Dateien:")),
+      deleted(form, Value(std::wstring(L"LabelDeletedCount") + suffix, left + kCaptionWidth, CountTop(3),
+                          kColumnWidth - kCaptionWidth, L"0")) {}
+
+void FolderTotals::AddTo(ControlGroup& group) {
+  group.Add({&caption, &path, &files, &comparedCaption, &compared, &toUpdateCaption, &toUpdate, &succeededCaption,
+             &succeeded, &deletedCaption, &deleted});
+}
+
+ReportTotalsPage::ReportTotalsPage(Form& form)
+    : endTime(form, {.name = L"LabelEndTime", .design = {kWindow.width - kMargin - 300, kPageTop, 300, kRowHeight},
+                     .text = L"-", .anchors = Anchors::TopRight, .textSource = TextSource::Program}),
+      folder1(form, kMargin + 8, L"1", L"Verzeichnis 1"),
+      folder2(form, kMargin + 8 + kColumnWidth + 32, L"2", L"Verzeichnis 2") {
+  group_.Add({&endTime});
+  folder1.AddTo(group_);
+  folder2.AddTo(group_);
+}
+
+void ReportTotalsPage::ApplyTexts(const LangStrings& strings) {
+  SetCaptionFrom(folder1.caption, strings, Msg::Folder1Caption);
+  SetCaptionFrom(folder2.caption, strings, Msg::Folder2Caption);
+  for (FolderTotals* folder : {&folder1, &folder2}) {
+    SetCaptionFrom(folder->files, strings, Msg::FilesCaption);
+    SetCaptionFrom(folder->comparedCaption, strings, Msg::ComparedFiles);
+    SetCaptionFrom(folder->toUpdateCaption, strings, Msg::FilesToUpdate);
+    SetCaptionFrom(folder->succeededCaption, strings, Msg::UpdatedSuccessfully);
+    SetCaptionFrom(folder->deletedCaption, strings, Msg::DeletedFiles);
+  }
+}
+
+void ReportTotalsPage::Show(const ReadReport& report, NumberFormat& numbers) {
+  if (!report.endTime.empty()) endTime.SetText(report.endTime);
+  folder1Path_ = report.folder1;
+  folder2Path_ = report.folder2;
+  FitFolders();
+  const RunCounters& c = report.counters;
+  folder1.compared.SetText(DottedCount(c.Dir1Files));
+  folder2.compared.SetText(DottedCount(c.Dir2Files));
+  folder1.toUpdate.SetText(DottedCount(c.Dir1SyncFiles));
+  folder2.toUpdate.SetText(DottedCount(c.Dir2SyncFiles));
+  folder1.succeeded.SetText(SucceededText(c.Dir1SucceededFiles, c.Dir1SyncFiles, numbers));
+  folder2.succeeded.SetText(SucceededText(c.Dir2SucceededFiles, c.Dir2SyncFiles, numbers));
+  folder1.deleted.SetText(DottedCount(c.Dir1DelFiles));
+  folder2.deleted.SetText(DottedCount(c.Dir2DelFiles));
+}
+
+void ReportTotalsPage::ShowFailure(const std::wstring& text) {
+  failed_ = true;
+  folder1.path.SetText(text);
+  folder2.path.SetText(text);
+}
+
+void ReportTotalsPage::FitFolders() {
+  if (failed_) return;
+  folder1.path.SetText(FitPathToControl(folder1.path.Handle(), folder1Path_));
+  folder2.path.SetText(FitPathToControl(folder2.path.Handle(), folder2Path_));
+}
+
+}  // namespace mv

@@ -1,0 +1,52 @@
+#pragma once
+// The page "Report": when the run ended, and per folder its path (shortened
+// with an ellipsis in the middle to the label's width) and its four counts.
+
+#include <string>
+
+#include "app/report/report_view.h"
+#include "app/report/ui/control_group.h"
+#include "common/ui/controls.h"
+#include "common/ui/form.h"
+#include "common/ui/heading_label.h"
+
+namespace mv {
+
+// The captions and values of one folder's column.
+struct FolderTotals {
+  FolderTotals(Form& form, int left, const wchar_t* suffix, const wchar_t* caption);
+  void AddTo(ControlGroup& group);
+
+  HeadingLabel caption;
+  Label path;
+  Label files;
+  Label comparedCaption, compared;
+  Label toUpdateCaption, toUpdate;
+  Label succeededCaption, succeeded;
+  Label deletedCaption, deleted;
+};
+
+class ReportTotalsPage {
+ public:
+  explicit ReportTotalsPage(Form& form);
+
+  void SetVisible(bool visible) const { group_.SetVisible(visible); }
+  void ApplyTexts(const LangStrings& strings);
+  // The values of `report`; its folders are fitted to their labels.
+  void Show(const ReadReport& report, NumberFormat& numbers);
+  // Both folder labels show `text` instead of a path (the window colours them).
+  void ShowFailure(const std::wstring& text);
+  // Shortens the folder paths again after the labels changed their width.
+  void FitFolders();
+
+  Label endTime;
+  FolderTotals folder1;
+  FolderTotals folder2;
+
+ private:
+  ControlGroup group_;
+  std::wstring folder1Path_, folder2Path_;
+  bool failed_ = false;
+};
+
+}  // namespace mv
