@@ -116,7 +116,7 @@ bool PrintPrintout(HDC printerDc, const std::wstring& title, const std::vector<s
 bool SystemWarningsPrinter::Print(const std::wstring& title, const std::vector<std::wstring>& lines) {
   PRINTDLGW dialog{};
   dialog.lStructSize = sizeof(dialog);
-  dialog.hwndOwner = owner_;
+  dialog.hwndOwner = owner_ ? owner_ : GetActiveWindow();
   // PD_NOWARNING: without any printer the dialog fails with PDERR_NODEFAULTPRN
   // instead of waiting on a message box of its own.
   dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOWARNING;

@@ -15,8 +15,10 @@ namespace mv {
 
 class SystemWarningsPrinter final : public WarningsPrinter {
  public:
-  // `owner` owns the print dialog (may be null).
-  explicit SystemWarningsPrinter(HWND owner) : owner_(owner) {}
+  // `owner` owns the print dialog; without one the dialog belongs to the
+  // calling thread's active window when Print is called (the window whose
+  // print button was pressed).
+  explicit SystemWarningsPrinter(HWND owner = nullptr) : owner_(owner) {}
 
   // False when the dialog was cancelled, when there is no printer (the dialog
   // then fails at once without a message box of its own) or when the printer

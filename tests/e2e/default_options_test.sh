@@ -37,9 +37,15 @@ texts=$(viewer_texts "$job")
 expect_eq "viewer windows" 1 "$(viewer_count)"
 expect_eq "viewer title" "$MV_VIEWER_CLASS	Mirrovantica Report - $job" "$(head -n 1 <<<"$texts")"
 expect_label "folder 1 on the info page" "$texts" "$(win_path "$base/dir1")"
+compared=$(viewer_caption "$texts" 98)
+succeeded=$(viewer_caption "$texts" 101)
+# The report's line N is line N + 1 of the file, after the version tag.
+expect_eq "compared files in folder 1" "$(file_line "$data/report.txt" 6)" "$(label_after "$texts" "$compared" 1)"
+expect_eq "compared files in folder 2" "$(file_line "$data/report.txt" 5)" "$(label_after "$texts" "$compared" 2)"
+expect_eq "files updated in folder 1" 0 "$(label_after "$texts" "$succeeded" 1)"
 # Three files to update in folder 2, all three copied: 100 percent, in the
 # locale's decimal separator.
-expect_label "files updated in folder 2" "$texts" "3 (100$(locale_decimal_separator)00%)"
+expect_eq "files updated in folder 2" "3 (100$(locale_decimal_separator)00%)" "$(label_after "$texts" "$succeeded" 2)"
 close_viewers
 expect_eq "viewer windows after closing" 0 "$(viewer_count)"
 echo PASS

@@ -185,6 +185,28 @@ expect_label() {  # expect_label WHAT TEXTS TEXT
   grep -qxF "Static	$3" <<<"$2" || fail "$1: no label shows '$3'"
 }
 
+# The text of the label that follows the Nth label (from 1) showing CAPTION:
+# the viewer creates each value's label right after its caption.
+label_after() {  # label_after TEXTS CAPTION N
+  awk -F'\t' -v caption="$2" -v n="$3" '
+    found { print $2; exit }
+    $1 == "Static" && $2 == caption && ++seen == n { found = 1 }' <<<"$1"
+}
+
+# The caption StrN as the viewer shows it: the German or the English text of
+# the language files, whichever of them one of its labels shows.
+viewer_caption() {  # viewer_caption TEXTS N
+  local language text
+  for language in deutsch english; do
+    text=$(sed -n "s/^Str$2=//p" "$(dirname "${BASH_SOURCE[0]}")/../../lang/$language.ini" | head -n 1 | tr -d '\r')
+    if grep -qxF "Static	$text" <<<"$1"; then
+      echo "$text"
+      return 0
+    fi
+  done
+  fail "the viewer shows no caption Str$2"
+}
+
 # How many labels show TEXT.
 label_count() {  # label_count TEXTS TEXT
   grep -cxF "Static	$2" <<<"$1" || true

@@ -62,8 +62,11 @@ REPORT
 start_viewer
 texts=$(viewer_texts "$job")
 expect_eq "viewer title" "$MV_VIEWER_CLASS	Mirrovantica Report - $job" "$(head -n 1 <<<"$texts")"
-expect_label "compared files in folder 2, in groups of three" "$texts" "1.234"
-expect_label "updated in folder 2, one of two" "$texts" "1 (50$(locale_decimal_separator)00%)"
+expect_eq "compared files in folder 2, in groups of three" 1.234 "$(label_after "$texts" 'Verglichene Dateien:' 2)"
+expect_eq "compared files in folder 1" 5 "$(label_after "$texts" 'Verglichene Dateien:' 1)"
+expect_eq "updated in folder 2, one of two" "1 (50$(locale_decimal_separator)00%)" \
+  "$(label_after "$texts" 'Erfolgreich aktualisiert:' 2)"
+expect_eq "updated in folder 1, nothing to update" 0 "$(label_after "$texts" 'Erfolgreich aktualisiert:' 1)"
 expect_label "duration" "$texts" "2 Minuten, 5 Sekunden"
 expect_label "folder 2 in full" "$texts" "$(win_path "$base/two")"
 expect_eq "labels of a missing report" 0 "$(label_count "$texts" 'Reportdatei nicht gefunden')"

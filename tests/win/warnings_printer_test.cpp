@@ -132,7 +132,7 @@ class WarningsPrinterDialog : public UiTest {};
 
 TEST_F(WarningsPrinterDialog, CancelOrNoPrinterPrintsNothingAndReturnsAtOnce) {
   DialogCanceller canceller(GetCurrentThreadId());
-  SystemWarningsPrinter printer(nullptr);
+  SystemWarningsPrinter printer;
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(printer.Print(L"Warnungen", {L"eine Warnung"}));
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
