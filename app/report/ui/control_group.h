@@ -11,7 +11,9 @@ namespace mv {
 
 class ControlGroup {
  public:
-  void Add(std::initializer_list<Control*> controls) { controls_.insert(controls_.end(), controls); }
+  void Add(std::initializer_list<Control*> controls) {
+    for (Control* control : controls) controls_.push_back(control);
+  }
   void SetVisible(bool visible) const {
     for (Control* control : controls_) control->SetVisible(visible);
   }
