@@ -131,3 +131,88 @@ import datetime, struct, sys
 days = struct.unpack("<d", bytes.fromhex(sys.argv[1]))[0]
 print((datetime.datetime(1899, 12, 30) + datetime.timedelta(days=days)).strftime("%Y-%m-%d %H:%M"))' "$1"
 }
+
+wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.5
+  done
+}
+
+# --- the report viewer, read from outside -----------------------------------
+readonly MV_VIEWER_CLASS=MirrovanticaReport
+
+need_display() {
+  [ -n "${DISPLAY:-}" ] || fail "needs an X display (windows are read)"
+}
+
+# Runs the window reader (tests/e2e/tools/window_reader_main.cpp); its lines
+# without CR. Returns the reader's exit code.
+window_reader() {
+  wine "$MV_TOOLS_DIR/window_reader.exe" "$@" | tr -d '\r'
+  return "${PIPESTATUS[0]}"
+}
+
+# "class<TAB>text" lines of the open viewer's window and its children, read
+# once TEXT shows in one of them; fails the test when it never does.
+viewer_texts() {
+  local status=0
+  window_reader --class "$MV_VIEWER_CLASS" --timeout-ms 30000 --wait-text "$1" || status=$?
+  case $status in
+    0) ;;
+    1) fail "no report viewer window appeared" ;;
+    2) fail "the report viewer never showed '$1'" ;;
+    *) fail "the window reader ended with $status" ;;
+  esac
+}
+
+# The number of report viewer windows open now.
+viewer_count() {
+  window_reader --class "$MV_VIEWER_CLASS" --count
+}
+
+# Closes every open report viewer and waits until they are gone: a viewer left
+# open would keep this test's output pipes and Wine busy. For EXIT traps.
+close_viewers() {
+  window_reader --class "$MV_VIEWER_CLASS" --close-all --timeout-ms 20000 >/dev/null ||
+    echo "a report viewer did not close" >&2
+}
+
+# Fails unless one of the texts (viewer_texts lines) is a label showing TEXT.
+expect_label() {  # expect_label WHAT TEXTS TEXT
+  grep -qxF "Static	$3" <<<"$2" || fail "$1: no label shows '$3'"
+}
+
+# The text of the label that follows the Nth label (from 1) showing CAPTION:
+# the viewer creates each value's label right after its caption.
+label_after() {  # label_after TEXTS CAPTION N
+  awk -F'\t' -v caption="$2" -v n="$3" '
+    found { print $2; exit }
+    $1 == "Static" && $2 == caption && ++seen == n { found = 1 }' <<<"$1"
+}
+
+# The caption StrN as the viewer shows it: the German or the English text of
+# the language files, whichever of them one of its labels shows.
+viewer_caption() {  # viewer_caption TEXTS N
+  local language text
+  for language in deutsch english; do
+    text=$(sed -n "s/^Str$2=//p" "$(dirname "${BASH_SOURCE[0]}")/../../lang/$language.ini" | head -n 1 | tr -d '\r')
+    if grep -qxF "Static	$text" <<<"$1"; then
+      echo "$text"
+      return 0
+    fi
+  done
+  fail "the viewer shows no caption Str$2"
+}
+
+# How many labels show TEXT.
+label_count() {  # label_count TEXTS TEXT
+  grep -cxF "Static	$2" <<<"$1" || true
+}
+
+# The decimal separator of the user's locale, as the viewer's percentages use it.
+locale_decimal_separator() {
+  reg_value 'HKEY_CURRENT_USER\Control Panel\International' sDecimal
+}

@@ -3,20 +3,11 @@
 # first instance, waiting in the tray, shows its window; a later "/exit"
 # handed over the same way ends it.
 source "$(dirname "$0")/e2e_lib.sh"
-[ -n "${DISPLAY:-}" ] || fail "needs an X display (the main window is checked)"
+need_display
 
 # The main window as X sees it: hidden windows are unmapped.
 visible_main_windows() {
   xdotool search --onlyvisible --name '^Mirrovantica$' 2>/dev/null | wc -l
-}
-
-wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.5
-  done
 }
 
 handle_written() { [ -n "$(reg_value "$MV_PROGRAM_KEY" Handle)" ]; }
