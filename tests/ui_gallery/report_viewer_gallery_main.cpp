@@ -67,7 +67,7 @@ int ShowScene(const gallery::SceneArgs& args) {
   test::ScriptedViewerPrompts prompts;
   test::RecordingPathOpener opener;
   test::RecordingWarningsPrinter printer;
-  ReportWindow window({registry, strings, numbers, prompts, opener, &printer});
+  ReportWindow window({registry, strings, numbers, prompts, opener, printer});
   if (!window.Create()) return 1;
   window.RestorePlacement();
   if (args.scene == L"missing") {

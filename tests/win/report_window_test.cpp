@@ -104,7 +104,7 @@ class ReportWindowTest : public UiTest {
   ScriptedViewerPrompts prompts_;
   RecordingPathOpener opener_;
   RecordingWarningsPrinter printer_;
-  ReportWindow window_{{reg_, strings_, numbers_, prompts_, opener_, &printer_}};
+  ReportWindow window_{{reg_, strings_, numbers_, prompts_, opener_, printer_}};
   int closed_ = 0;
 };
 
@@ -126,7 +126,7 @@ TEST_F(ReportWindowTest, ShowsTheTextsOfEachReportLayout) {
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ReportWindow window({reg_, strings_, numbers_, prompts_, opener_, &printer_});
+    ReportWindow window({reg_, strings_, numbers_, prompts_, opener_, printer_});
     ASSERT_TRUE(window.Create());
     window.ShowReportFile(WriteReport(c.lines));
     EXPECT_FALSE(window.ShowsFailure());
