@@ -189,6 +189,16 @@ TEST_F(ReportWindowTest, ExactlyOnePageIsShown) {
   }
 }
 
+TEST_F(ReportWindowTest, ChoosingATabShowsItsPage) {
+  window_.Show();
+  window_.tabs.SelectTab(static_cast<int>(ReportPage::Warnings));
+  NMHDR change{window_.tabs.Handle(), static_cast<UINT_PTR>(window_.tabs.Id()), static_cast<UINT>(TCN_SELCHANGE)};
+  SendMessageW(window_.Handle(), WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
+  EXPECT_EQ(window_.CurrentPage(), ReportPage::Warnings);
+  EXPECT_TRUE(IsWindowVisible(window_.warnings.text.Handle()));
+  EXPECT_FALSE(IsWindowVisible(window_.totals.folder1.compared.value.Handle()));
+}
+
 TEST_F(ReportWindowTest, AMissingFileShowsNotFoundInRedAndKeepsTheInitialValues) {
   window_.ShowReportFile(folder_ + L"nicht da.srf");
   EXPECT_TRUE(window_.ShowsFailure());
@@ -309,6 +319,16 @@ TEST_F(ReportWindowTest, TheExcludeButtonAddsTheFailedFilesOnce) {
   EXPECT_EQ(prompts_.messages, (std::vector<std::wstring>{strings_.Str(Msg::FailedFilesExcluded)}));
   window_.ExcludeFailedFiles();
   EXPECT_EQ(prompts_.messages.size(), 1u);
+}
+
+TEST_F(ReportWindowTest, AReportWithoutAJobNameExcludesNothing) {
+  // The oldest layout names no job: there is no filter to add to.
+  ASSERT_TRUE(reg_.CreateKey(JobKeyPath(*JobName::Make(L"Daily"))));
+  ShowReport(Concat(kHeader, kBody));
+  window_.warnings.exclude.Click();
+  EXPECT_FALSE(reg_.KeyExists(FilterKeyPath(*JobName::Make(L"Daily"), FilterList::Exclude)));
+  EXPECT_FALSE(window_.warnings.exclude.IsEnabled());
+  EXPECT_TRUE(prompts_.messages.empty());
 }
 
 TEST_F(ReportWindowTest, TheExcludeButtonIsDisabledWithoutFailedFiles) {
