@@ -253,6 +253,15 @@ LRESULT ReportWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       OnClose();
       return 0;
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE: {
+      // Drawn double-buffered while the user drags an edge, so that the
+      // pages do not flicker as they follow.
+      const LONG_PTR exStyle = GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
+      SetWindowLongPtrW(Handle(), GWL_EXSTYLE,
+                        message == WM_ENTERSIZEMOVE ? exStyle | WS_EX_COMPOSITED : exStyle & ~WS_EX_COMPOSITED);
+      break;
+    }
     case WM_SIZE: {
       const LRESULT result = BorderlessForm::OnMessage(message, wParam, lParam);
       totals.FitFolders();
