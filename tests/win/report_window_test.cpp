@@ -11,11 +11,10 @@
 #include "app/jobs/job_name.h"
 #include "app/report/ui/report_window.h"
 #include "common/handles_win.h"
-#include "common/language_files_win.h"
-#include "common/language_texts.h"
 #include "common/utf8_codec.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/file_write_win.h"
+#include "tests/support/gallery_win.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_path_opener.h"
 #include "tests/support/recording_warnings_printer.h"
@@ -27,13 +26,6 @@ namespace mv::test {
 namespace {
 
 using Lines = std::vector<std::wstring>;
-
-LangStrings GermanTexts() {
-  ProfileLanguageFiles files(ProgramDir());
-  LangStrings strings;
-  ReadLanguageTexts(files, L"deutsch", strings);
-  return strings;
-}
 
 std::string ReportBytes(const Lines& lines) {
   std::wstring text;
@@ -99,7 +91,7 @@ class ReportWindowTest : public UiTest {
 
   std::wstring folder_;
   MemoryRegistry reg_;
-  LangStrings strings_ = GermanTexts();
+  LangStrings strings_ = GermanStrings();
   FixedSeparatorNumberFormat numbers_{L".", L","};
   ScriptedViewerPrompts prompts_;
   RecordingPathOpener opener_;
