@@ -1,6 +1,7 @@
 #include "app/report/warnings_printer_win.h"
 
 #include <commdlg.h>
+#include <winspool.h>
 
 #include "common/handles_win.h"
 #include "common/scope_guard.h"
@@ -113,12 +114,23 @@ bool PrintPrintout(HDC printerDc, const std::wstring& title, const std::vector<s
   return EndDoc(printerDc) > 0;
 }
 
+bool AnyPrinterInstalled() {
+  // A first call with no buffer only reports how many bytes the list needs;
+  // an empty list needs none.
+  DWORD neededBytes = 0;
+  DWORD count = 0;
+  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &neededBytes, &count);
+  return neededBytes > 0;
+}
+
 bool SystemWarningsPrinter::Print(const std::wstring& title, const std::vector<std::wstring>& lines) {
+  // Without any printer the dialog would wait for a choice that does not exist.
+  if (!AnyPrinterInstalled()) return false;
   PRINTDLGW dialog{};
   dialog.lStructSize = sizeof(dialog);
   dialog.hwndOwner = owner_ ? owner_ : GetActiveWindow();
-  // PD_NOWARNING: without any printer the dialog fails with PDERR_NODEFAULTPRN
-  // instead of waiting on a message box of its own.
+  // PD_NOWARNING: a missing default printer fails the dialog instead of
+  // showing a message box of its own.
   dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOWARNING;
   const BOOL chosen = PrintDlgW(&dialog);
   const ScopeGuard freeSettings([&dialog] {
