@@ -10,6 +10,7 @@
 #include "app/report/ui/report_window.h"
 #include "app/report/ui/viewer_prompts_win.h"
 #include "app/report/viewer_data_dir_win.h"
+#include "app/report/warnings_printer_win.h"
 #include "common/language_files_win.h"
 #include "common/number_format_win.h"
 #include "common/program_folder_win.h"
@@ -36,7 +37,8 @@ int RunViewer() {
   UserNumberFormat numbers;
   Win32ViewerPrompts prompts;
   ShellPathOpener opener;
-  ReportWindow window({registry, strings, numbers, prompts, opener, nullptr});
+  SystemWarningsPrinter printer;
+  ReportWindow window({registry, strings, numbers, prompts, opener, printer});
   if (!window.Create()) return 1;
   SetProgramIcon(window.Handle());
   window.onClosed = [] { PostQuitMessage(0); };

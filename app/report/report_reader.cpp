@@ -6,12 +6,15 @@
 
 #include "common/text_fold.h"
 #include "common/text_lines.h"
+#include "common/utf16_codec.h"
 #include "common/utf8_codec.h"
 
 namespace mv {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 constexpr std::wstring_view kVersionMark = L"[v";
 constexpr int kFirstVersionWithDataVolume = 52;
 constexpr long long kMsPerMinute = 60000;
@@ -108,8 +111,10 @@ bool ReadHeader(LineCursor& lines, ReadReport& report) {
   }
   if (!ReadCounters(lines, report.counters)) return false;
   if (report.versionTag == kOldestReportVersionTag) return true;
+  // The run facts come first, so a tag without a version number still shows them.
+  if (!ReadRunFacts(lines, report)) return false;
   const std::optional<int> version = ReportVersionNumber(report.versionTag);
-  if (!version || !ReadRunFacts(lines, report)) return false;
+  if (!version) return false;
   if (*version < kFirstVersionWithDataVolume) return true;
   report.dataVolume = lines.Next();
   return report.dataVolume.has_value();
@@ -127,6 +132,14 @@ void ReadEntriesAndWarnings(const std::vector<std::wstring_view>& rest, ReadRepo
     report.warnings.emplace_back(rest[at]);
     for (std::wstring& path : FailedFilesOfWarning(rest[at])) report.failedFiles.push_back(std::move(path));
   }
+}
+
+// The file's text in the encoding its byte-order mark names, UTF-8 without one.
+std::optional<std::wstring> ReportText(std::string_view bytes) {
+  if (bytes.starts_with(kUtf16LeBom)) return FromUtf16(bytes.substr(kUtf16LeBom.size()), ByteOrder::LittleEndian);
+  if (bytes.starts_with(kUtf16BeBom)) return FromUtf16(bytes.substr(kUtf16BeBom.size()), ByteOrder::BigEndian);
+  if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+  return FromUtf8(bytes);
 }
 
 }  // namespace
@@ -169,8 +182,7 @@ ReadReport ReadReportText(std::wstring_view text) {
 }
 
 ReadReport ReadReportBytes(std::string_view bytes) {
-  if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
-  const std::optional<std::wstring> text = FromUtf8(bytes);
+  const std::optional<std::wstring> text = ReportText(bytes);
   if (!text) return {};
   return ReadReportText(*text);
 }

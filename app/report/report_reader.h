@@ -65,8 +65,9 @@ std::optional<double> SucceededPercent(double succeeded, double toUpdate);
 std::vector<std::wstring> FailedFilesOfWarning(std::wstring_view line);
 
 ReadReport ReadReportText(std::wstring_view text);
-// The file's bytes: UTF-8, with or without a byte-order mark. Bytes that are
-// not UTF-8 give an incomplete, empty report.
+// The file's bytes: UTF-16 (little or big endian) when a byte-order mark says
+// so, else UTF-8 with or without its mark. Bytes that are not valid in their
+// encoding give an incomplete, empty report.
 ReadReport ReadReportBytes(std::string_view bytes);
 
 }  // namespace mv

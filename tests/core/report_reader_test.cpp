@@ -7,6 +7,7 @@
 #include "common/number_format.h"
 #include "common/utf8_codec.h"
 #include "tests/support/report_fixture.h"
+#include "tests/support/utf16_bytes.h"
 
 namespace mv::test {
 namespace {
@@ -171,10 +172,58 @@ TEST(ReportReader, KeepsTheHeaderReadBeforeAMalformedLine) {
   EXPECT_EQ(report.counters.Dir2Files, 10);
 }
 
+TEST(ReportReader, ATagWithoutVersionNumberStillShowsTheRunFacts) {
+  const ReadReport report = ReadReportText(Joined(Concat(Concat(Concat({L"[vX.Y]"}, kBaseHeader), kRunFacts), kBody)));
+  EXPECT_FALSE(report.complete);
+  EXPECT_EQ(report.jobName, L"Daily");
+  EXPECT_EQ(report.duration, (ReportDuration{1, 55}));
+  EXPECT_EQ(report.dataVolume, std::nullopt);
+  EXPECT_TRUE(report.entries.empty());
+}
+
 TEST(ReportReader, RejectsBytesThatAreNotUtf8) {
   const ReadReport report = ReadReportBytes("\xEF\xBB\xBF[v6.1]\r\n\xC3(\r\n");
   EXPECT_FALSE(report.complete);
   EXPECT_TRUE(report.endTime.empty());
+}
+
+// Folder 1 with letters outside ASCII, one of them outside the 16-bit range.
+const Lines kUnicodeHeader = Concat(Concat({L"[v5.1]", L"12.12.2026 15:36:05", L"C:\\\u00DCbung \U0001F4C1\\"},
+                                           Lines(kBaseHeader.begin() + 2, kBaseHeader.end())),
+                                    kRunFacts);
+
+TEST(ReportReaderEncodings, Utf16WithItsByteOrderMarkReadsLikeUtf8) {
+  const std::wstring text = Joined(Concat(kUnicodeHeader, kBody));
+  const ReadReport fromUtf8 = ReadReportBytes(ToUtf8(text));
+  ASSERT_TRUE(fromUtf8.complete);
+  EXPECT_EQ(fromUtf8.folder1, L"C:\\\u00DCbung \U0001F4C1\\");
+  for (ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian}) {
+    const ReadReport report = ReadReportBytes(Utf16Bytes(text, order));
+    EXPECT_TRUE(report.complete);
+    EXPECT_EQ(report.folder1, fromUtf8.folder1);
+    EXPECT_EQ(report.folder2, L"E:\\Sicherung\\");
+    EXPECT_EQ(report.jobName, L"Daily");
+    ExpectBody(report);
+  }
+}
+
+TEST(ReportReaderEncodings, BrokenUtf16GivesAnEmptyIncompleteReport) {
+  const std::string good = Utf16Bytes(Joined(Concat(kUnicodeHeader, kBody)), ByteOrder::LittleEndian);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"OddByteCount", good + "\n"},
+      {"LoneHighSurrogate", Utf16Bytes(L"[v5.1]\r\n", ByteOrder::LittleEndian) + std::string("\x3D\xD8\x41\x00", 4)},
+      {"LoneLowSurrogate", Utf16Bytes(L"[v5.1]\r\n", ByteOrder::BigEndian) + std::string("\xDC\x01", 2)},
+      {"HighSurrogateAtTheEnd", Utf16Bytes(L"[v5.1]\r\n", ByteOrder::BigEndian) + std::string("\xD8\x3D", 2)},
+  };
+  for (const auto& c : cases) {
+    const ReadReport report = ReadReportBytes(c.bytes);
+    EXPECT_FALSE(report.complete) << c.name;
+    EXPECT_EQ(report.versionTag, kOldestReportVersionTag) << c.name;
+    EXPECT_TRUE(report.endTime.empty()) << c.name;
+  }
 }
 
 TEST(ReportReaderValues, FlagsAcceptBooleanTextsAndNumbers) {

@@ -1,6 +1,8 @@
 // A report file as the report viewer reads it: any bytes at all. Whatever the
 // input, reading ends, and what it hands the viewer hangs together.
 
+#include <utility>
+
 #include "app/report/report_reader.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -39,11 +41,32 @@ void CheckBody(const mv::ReadReport& report) {
   }
 }
 
+// A UTF-16 input with every pair of bytes swapped: the same text in the other
+// byte order, marked as such by its swapped byte-order mark.
+std::optional<std::string> OtherByteOrder(std::string_view bytes) {
+  if (bytes.size() % 2 != 0 || !(bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))) return std::nullopt;
+  std::string swapped(bytes);
+  for (std::size_t i = 0; i < swapped.size(); i += 2) std::swap(swapped[i], swapped[i + 1]);
+  return swapped;
+}
+
+void CheckByteOrderMakesNoDifference(std::string_view bytes, const mv::ReadReport& report) {
+  const std::optional<std::string> swapped = OtherByteOrder(bytes);
+  if (!swapped) return;
+  const mv::ReadReport twin = mv::ReadReportBytes(*swapped);
+  Check(twin.complete == report.complete && twin.versionTag == report.versionTag && twin.endTime == report.endTime &&
+            twin.folder1 == report.folder1 && twin.folder2 == report.folder2 && twin.jobName == report.jobName &&
+            twin.entries == report.entries && twin.warnings == report.warnings,
+        "a UTF-16 report reads the same in either byte order");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const mv::ReadReport report = mv::ReadReportBytes(mv::fuzz::BytesOf(data, size));
+  const std::string_view bytes = mv::fuzz::BytesOf(data, size);
+  const mv::ReadReport report = mv::ReadReportBytes(bytes);
   CheckHeader(report);
   CheckBody(report);
+  CheckByteOrderMakesNoDifference(bytes, report);
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "app/shell/desktop_link.h"
 #include "common/ole_date.h"
 #include "common/utf8_codec.h"
+#include "tests/support/utf16_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -91,6 +92,17 @@ void WriteReports(const SeedFolder& seeds) {
   seeds.Write("report-list", Utf8Lines({entries.begin(), entries.end()}));
 }
 
+// A short report in both UTF-16 byte orders, with a character beyond 16 bits.
+void WriteUtf16Reports(const SeedFolder& seeds) {
+  std::vector<std::wstring> lines = ReportHeader(L"Fotos", At(2026, 12, 3, 8, 0), At(2026, 12, 3, 8, 5));
+  lines.insert(lines.end(), {L"E:\\Sicherung\\\u00DCbung \U0001F600.txt", L"03.12.2026 08:01", mv::kNoPreviousStamp,
+                             mv::kReportSeparator, L"Die Datei \"C:\\Daten\\\u00DCbung \U0001F600.txt\" fehlt."});
+  std::wstring text;
+  for (const std::wstring& line : lines) text += line + L"\r\n";
+  seeds.Write("utf16le-report", mv::test::Utf16Bytes(text, mv::ByteOrder::LittleEndian));
+  seeds.Write("utf16be-report", mv::test::Utf16Bytes(text, mv::ByteOrder::BigEndian));
+}
+
 void WriteCommandLines(const SeedFolder& seeds) {
   const auto linkCommandLine = [](const std::wstring& job) {
     const mv::ShellLinkContents link =
@@ -158,6 +170,7 @@ int main(int argc, char** argv) {
   WriteStateFiles(SeedFolder(corpus, "state_file"));
   WriteReports(SeedFolder(corpus, "report_file"));
   WriteReports(SeedFolder(corpus, "report_reader"));
+  WriteUtf16Reports(SeedFolder(corpus, "report_reader"));
   WriteCommandLines(SeedFolder(corpus, "command_line"));
   WriteDriveTexts(SeedFolder(corpus, "drive_action_text"));
   WritePasswords(SeedFolder(corpus, "coder"));

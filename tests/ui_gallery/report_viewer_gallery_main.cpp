@@ -67,7 +67,7 @@ int ShowScene(const gallery::SceneArgs& args) {
   test::ScriptedViewerPrompts prompts;
   test::RecordingPathOpener opener;
   test::RecordingWarningsPrinter printer;
-  ReportWindow window({registry, strings, numbers, prompts, opener, &printer});
+  ReportWindow window({registry, strings, numbers, prompts, opener, printer});
   if (!window.Create()) return 1;
   window.RestorePlacement();
   if (args.scene == L"missing") {
@@ -77,7 +77,10 @@ int ShowScene(const gallery::SceneArgs& args) {
   }
   window.SelectPage(PageOf(args.scene));
   window.ShowOnScreen();
-  if (args.scene == L"files") window.files.list.SetRowSelected(4, true);
+  if (args.scene == L"files") {
+    window.files.list.SetRowSelected(4, true);
+    SetFocus(window.files.list.Handle());
+  }
   return gallery::RunScene(window.Handle(), args.seconds);
 }
 

@@ -104,7 +104,7 @@ class ReportWindowTest : public UiTest {
   ScriptedViewerPrompts prompts_;
   RecordingPathOpener opener_;
   RecordingWarningsPrinter printer_;
-  ReportWindow window_{{reg_, strings_, numbers_, prompts_, opener_, &printer_}};
+  ReportWindow window_{{reg_, strings_, numbers_, prompts_, opener_, printer_}};
   int closed_ = 0;
 };
 
@@ -126,21 +126,21 @@ TEST_F(ReportWindowTest, ShowsTheTextsOfEachReportLayout) {
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ReportWindow window({reg_, strings_, numbers_, prompts_, opener_, &printer_});
+    ReportWindow window({reg_, strings_, numbers_, prompts_, opener_, printer_});
     ASSERT_TRUE(window.Create());
     window.ShowReportFile(WriteReport(c.lines));
     EXPECT_FALSE(window.ShowsFailure());
     EXPECT_EQ(window.totals.endTime.Text(), L"12.12.2026 15:36:05");
     EXPECT_EQ(window.totals.folder1.path.Text(), L"C:\\Daten\\");
     EXPECT_EQ(window.totals.folder2.path.Text(), L"E:\\Sicherung\\");
-    EXPECT_EQ(window.totals.folder1.compared.Text(), L"7");
-    EXPECT_EQ(window.totals.folder2.compared.Text(), L"1.234");
-    EXPECT_EQ(window.totals.folder1.toUpdate.Text(), L"2");
-    EXPECT_EQ(window.totals.folder2.toUpdate.Text(), L"5");
-    EXPECT_EQ(window.totals.folder1.succeeded.Text(), L"1 (50,00%)");
-    EXPECT_EQ(window.totals.folder2.succeeded.Text(), L"4 (80,00%)");
-    EXPECT_EQ(window.totals.folder1.deleted.Text(), L"3");
-    EXPECT_EQ(window.totals.folder2.deleted.Text(), L"1.000");
+    EXPECT_EQ(window.totals.folder1.compared.value.Text(), L"7");
+    EXPECT_EQ(window.totals.folder2.compared.value.Text(), L"1.234");
+    EXPECT_EQ(window.totals.folder1.toUpdate.value.Text(), L"2");
+    EXPECT_EQ(window.totals.folder2.toUpdate.value.Text(), L"5");
+    EXPECT_EQ(window.totals.folder1.succeeded.value.Text(), L"1 (50,00%)");
+    EXPECT_EQ(window.totals.folder2.succeeded.value.Text(), L"4 (80,00%)");
+    EXPECT_EQ(window.totals.folder1.deleted.value.Text(), L"3");
+    EXPECT_EQ(window.totals.folder2.deleted.value.Text(), L"1.000");
     EXPECT_EQ(window.tabs.TabText(2), L"Warnungen (2)");
     EXPECT_EQ(window.warnings.count.Text(), L"2");
     EXPECT_EQ(window.info.end.Text(), L"12.12.2026 15:36:05");
@@ -163,7 +163,7 @@ TEST_F(ReportWindowTest, CaptionsComeFromTheMessageTexts) {
   EXPECT_EQ(tabs, (std::vector<std::wstring>{L"Report", L"Protokoll", L"Warnungen", L"Info"}));
   EXPECT_EQ(window_.Text(), L"Mirrovantica Report");
   EXPECT_EQ(window_.totals.folder1.caption.Text(), L"Verzeichnis 1");
-  EXPECT_EQ(window_.totals.folder2.succeededCaption.Text(), L"Erfolgreich aktualisiert:");
+  EXPECT_EQ(window_.totals.folder2.succeeded.caption.Text(), L"Erfolgreich aktualisiert:");
   EXPECT_EQ(window_.files.heading.Text(), L"Folgende Dateien wurden aktualisiert:");
   EXPECT_EQ(window_.files.deletedLegend.Text(), L"gel\u00F6scht");
   EXPECT_EQ(window_.files.menu.Find(L"ItemOpenFile")->caption, L"&Datei \u00F6ffnen");
@@ -181,12 +181,22 @@ TEST_F(ReportWindowTest, ExactlyOnePageIsShown) {
   for (ReportPage page : {ReportPage::Files, ReportPage::Warnings, ReportPage::Info, ReportPage::Totals}) {
     window_.SelectPage(page);
     EXPECT_EQ(window_.tabs.SelectedTab(), static_cast<int>(page));
-    const bool shown[] = {IsWindowVisible(window_.totals.folder1.compared.Handle()) != FALSE,
+    const bool shown[] = {IsWindowVisible(window_.totals.folder1.compared.value.Handle()) != FALSE,
                           IsWindowVisible(window_.files.list.Handle()) != FALSE,
                           IsWindowVisible(window_.warnings.text.Handle()) != FALSE,
                           IsWindowVisible(window_.info.duration.Handle()) != FALSE};
     for (int each = 0; each < 4; ++each) EXPECT_EQ(shown[each], each == static_cast<int>(page)) << each;
   }
+}
+
+TEST_F(ReportWindowTest, ChoosingATabShowsItsPage) {
+  window_.Show();
+  window_.tabs.SelectTab(static_cast<int>(ReportPage::Warnings));
+  NMHDR change{window_.tabs.Handle(), static_cast<UINT_PTR>(window_.tabs.Id()), static_cast<UINT>(TCN_SELCHANGE)};
+  SendMessageW(window_.Handle(), WM_NOTIFY, change.idFrom, reinterpret_cast<LPARAM>(&change));
+  EXPECT_EQ(window_.CurrentPage(), ReportPage::Warnings);
+  EXPECT_TRUE(IsWindowVisible(window_.warnings.text.Handle()));
+  EXPECT_FALSE(IsWindowVisible(window_.totals.folder1.compared.value.Handle()));
 }
 
 TEST_F(ReportWindowTest, AMissingFileShowsNotFoundInRedAndKeepsTheInitialValues) {
@@ -196,7 +206,7 @@ TEST_F(ReportWindowTest, AMissingFileShowsNotFoundInRedAndKeepsTheInitialValues)
   EXPECT_EQ(window_.totals.folder2.path.Text(), L"Reportdatei nicht gefunden");
   EXPECT_EQ(TextColourOf(window_.totals.folder1.path), RGB(0xFF, 0, 0));
   EXPECT_EQ(TextColourOf(window_.totals.folder2.path), RGB(0xFF, 0, 0));
-  EXPECT_EQ(window_.totals.folder1.compared.Text(), L"0");
+  EXPECT_EQ(window_.totals.folder1.compared.value.Text(), L"0");
   EXPECT_EQ(window_.totals.endTime.Text(), L"-");
   EXPECT_EQ(window_.info.duration.Text(), L"-");
   EXPECT_FALSE(window_.warnings.exclude.IsEnabled());
@@ -211,7 +221,7 @@ TEST_F(ReportWindowTest, AReadErrorShowsTheErrorInRedAndKeepsWhatWasRead) {
   EXPECT_EQ(window_.totals.folder2.path.Text(), L"Fehler beim Lesen des Reports");
   EXPECT_EQ(TextColourOf(window_.totals.folder1.path), RGB(0xFF, 0, 0));
   EXPECT_EQ(window_.totals.endTime.Text(), L"12.12.2026 15:36:05");
-  EXPECT_EQ(window_.totals.folder2.compared.Text(), L"12");
+  EXPECT_EQ(window_.totals.folder2.compared.value.Text(), L"12");
   EXPECT_EQ(window_.info.folder1.Text(), L"C:\\Daten\\");
 }
 
@@ -309,6 +319,16 @@ TEST_F(ReportWindowTest, TheExcludeButtonAddsTheFailedFilesOnce) {
   EXPECT_EQ(prompts_.messages, (std::vector<std::wstring>{strings_.Str(Msg::FailedFilesExcluded)}));
   window_.ExcludeFailedFiles();
   EXPECT_EQ(prompts_.messages.size(), 1u);
+}
+
+TEST_F(ReportWindowTest, AReportWithoutAJobNameExcludesNothing) {
+  // The oldest layout names no job: there is no filter to add to.
+  ASSERT_TRUE(reg_.CreateKey(JobKeyPath(*JobName::Make(L"Daily"))));
+  ShowReport(Concat(kHeader, kBody));
+  window_.warnings.exclude.Click();
+  EXPECT_FALSE(reg_.KeyExists(FilterKeyPath(*JobName::Make(L"Daily"), FilterList::Exclude)));
+  EXPECT_FALSE(window_.warnings.exclude.IsEnabled());
+  EXPECT_TRUE(prompts_.messages.empty());
 }
 
 TEST_F(ReportWindowTest, TheExcludeButtonIsDisabledWithoutFailedFiles) {

@@ -29,31 +29,23 @@ int CountTop(int row) { return kFirstCountTop + row * kRowStep; }
 
 }  // namespace
 
+CountRow::CountRow(Form& form, const std::wstring& name, int left, int top, const wchar_t* captionText)
+    : caption(form, Caption(L"Label" + name, left, top, kCaptionWidth, captionText)),
+      value(form, Value(L"Label" + name + L"Count", left + kCaptionWidth, top, kColumnWidth - kCaptionWidth, L"0")) {}
+
 FolderTotals::FolderTotals(Form& form, int left, const wchar_t* suffix, const wchar_t* captionText)
     : caption(form, {.name = std::wstring(L"LabelDir") + suffix, .design = {left, kHeadingTop, kColumnWidth, 26},
                      .text = captionText}),
       path(form, Value(std::wstring(L"LabelPath") + suffix, left, kHeadingTop + 32, kColumnWidth, L"")),
       files(form, Caption(std::wstring(L"LabelFiles") + suffix, left, kHeadingTop + 62, kColumnWidth, L"Dateien")),
-      comparedCaption(form, Caption(std::wstring(L"LabelCompared") + suffix, left, CountTop(0), kCaptionWidth,
-                                    L"Verglichene Dateien:")),
-      compared(form, Value(std::wstring(L"LabelComparedCount") + suffix, left + kCaptionWidth, CountTop(0),
-                           kColumnWidth - kCaptionWidth, L"0")),
-      toUpdateCaption(form, Caption(std::wstring(L"LabelToUpdate") + suffix, left, CountTop(1), kCaptionWidth,
-                                    L"Zu aktualisierende Dateien:")),
-      toUpdate(form, Value(std::wstring(L"LabelToUpdateCount") + suffix, left + kCaptionWidth, CountTop(1),
-                           kColumnWidth - kCaptionWidth, L"0")),
-      succeededCaption(form, Caption(std::wstring(L"LabelSucceeded") + suffix, left, CountTop(2), kCaptionWidth,
-                                     L"Erfolgreich aktualisiert:")),
-      succeeded(form, Value(std::wstring(L"LabelSucceededCount") + suffix, left + kCaptionWidth, CountTop(2),
-                            kColumnWidth - kCaptionWidth, L"0")),
-      deletedCaption(form, Caption(std::wstring(L"LabelDeleted") + suffix, left, CountTop(3), kCaptionWidth,
-                                   L"Gel\u00F6schte Dateien:")),
-      deleted(form, Value(std::wstring(L"LabelDeletedCount") + suffix, left + kCaptionWidth, CountTop(3),
-                          kColumnWidth - kCaptionWidth, L"0")) {}
+      compared(form, std::wstring(L"Compared") + suffix, left, CountTop(0), L"Verglichene Dateien:"),
+      toUpdate(form, std::wstring(L"ToUpdate") + suffix, left, CountTop(1), L"Zu aktualisierende Dateien:"),
+      succeeded(form, std::wstring(L"Succeeded") + suffix, left, CountTop(2), L"Erfolgreich aktualisiert:"),
+      deleted(form, std::wstring(L"Deleted") + suffix, left, CountTop(3), L"Gel\u00F6schte Dateien:") {}
 
 void FolderTotals::AddTo(ControlGroup& group) {
-  group.Add({&caption, &path, &files, &comparedCaption, &compared, &toUpdateCaption, &toUpdate, &succeededCaption,
-             &succeeded, &deletedCaption, &deleted});
+  group.Add({&caption, &path, &files});
+  for (CountRow* row : {&compared, &toUpdate, &succeeded, &deleted}) group.Add({&row->caption, &row->value});
 }
 
 ReportTotalsPage::ReportTotalsPage(Form& form)
@@ -71,10 +63,10 @@ void ReportTotalsPage::ApplyTexts(const LangStrings& strings) {
   SetCaptionFrom(folder2.caption, strings, Msg::Folder2Caption);
   for (FolderTotals* folder : {&folder1, &folder2}) {
     SetCaptionFrom(folder->files, strings, Msg::FilesCaption);
-    SetCaptionFrom(folder->comparedCaption, strings, Msg::ComparedFiles);
-    SetCaptionFrom(folder->toUpdateCaption, strings, Msg::FilesToUpdate);
-    SetCaptionFrom(folder->succeededCaption, strings, Msg::UpdatedSuccessfully);
-    SetCaptionFrom(folder->deletedCaption, strings, Msg::DeletedFiles);
+    SetCaptionFrom(folder->compared.caption, strings, Msg::ComparedFiles);
+    SetCaptionFrom(folder->toUpdate.caption, strings, Msg::FilesToUpdate);
+    SetCaptionFrom(folder->succeeded.caption, strings, Msg::UpdatedSuccessfully);
+    SetCaptionFrom(folder->deleted.caption, strings, Msg::DeletedFiles);
   }
 }
 
@@ -84,14 +76,14 @@ void ReportTotalsPage::Show(const ReadReport& report, NumberFormat& numbers) {
   folder2Path_ = report.folder2;
   FitFolders();
   const RunCounters& c = report.counters;
-  folder1.compared.SetText(DottedCount(c.Dir1Files));
-  folder2.compared.SetText(DottedCount(c.Dir2Files));
-  folder1.toUpdate.SetText(DottedCount(c.Dir1SyncFiles));
-  folder2.toUpdate.SetText(DottedCount(c.Dir2SyncFiles));
-  folder1.succeeded.SetText(SucceededText(c.Dir1SucceededFiles, c.Dir1SyncFiles, numbers));
-  folder2.succeeded.SetText(SucceededText(c.Dir2SucceededFiles, c.Dir2SyncFiles, numbers));
-  folder1.deleted.SetText(DottedCount(c.Dir1DelFiles));
-  folder2.deleted.SetText(DottedCount(c.Dir2DelFiles));
+  folder1.compared.value.SetText(DottedCount(c.Dir1Files));
+  folder2.compared.value.SetText(DottedCount(c.Dir2Files));
+  folder1.toUpdate.value.SetText(DottedCount(c.Dir1SyncFiles));
+  folder2.toUpdate.value.SetText(DottedCount(c.Dir2SyncFiles));
+  folder1.succeeded.value.SetText(SucceededText(c.Dir1SucceededFiles, c.Dir1SyncFiles, numbers));
+  folder2.succeeded.value.SetText(SucceededText(c.Dir2SucceededFiles, c.Dir2SyncFiles, numbers));
+  folder1.deleted.value.SetText(DottedCount(c.Dir1DelFiles));
+  folder2.deleted.value.SetText(DottedCount(c.Dir2DelFiles));
 }
 
 void ReportTotalsPage::ShowFailure(const std::wstring& text) {

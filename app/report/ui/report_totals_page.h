@@ -12,6 +12,13 @@
 
 namespace mv {
 
+// One count of a folder: its caption and its value.
+struct CountRow {
+  CountRow(Form& form, const std::wstring& name, int left, int top, const wchar_t* caption);
+  Label caption;
+  Label value;
+};
+
 // The captions and values of one folder's column.
 struct FolderTotals {
   FolderTotals(Form& form, int left, const wchar_t* suffix, const wchar_t* caption);
@@ -20,10 +27,10 @@ struct FolderTotals {
   HeadingLabel caption;
   Label path;
   Label files;
-  Label comparedCaption, compared;
-  Label toUpdateCaption, toUpdate;
-  Label succeededCaption, succeeded;
-  Label deletedCaption, deleted;
+  CountRow compared;
+  CountRow toUpdate;
+  CountRow succeeded;
+  CountRow deleted;
 };
 
 class ReportTotalsPage {

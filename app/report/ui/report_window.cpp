@@ -79,7 +79,6 @@ void ReportWindow::OnCreated() {
   close.onClick = [this] { OnClose(); };
   warnings.exclude.onClick = [this] { ExcludeFailedFiles(); };
   warnings.print.onClick = [this] { PrintWarnings(); };
-  warnings.print.SetEnabled(services_.printer != nullptr);
   SelectPage(ReportPage::Totals);
 }
 
@@ -188,8 +187,7 @@ void ReportWindow::ExcludeFailedFiles() {
 }
 
 void ReportWindow::PrintWarnings() {
-  if (!services_.printer) return;
-  services_.printer->Print(MessageOr(services_.strings, Msg::WarningsPrintTitle, L"Mirrovantica - Warnungen"),
+  services_.printer.Print(MessageOr(services_.strings, Msg::WarningsPrintTitle, L"Mirrovantica - Warnungen"),
                           report_.warnings);
 }
 

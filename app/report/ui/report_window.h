@@ -37,8 +37,7 @@ struct ReportWindowServices {
   NumberFormat& numbers;
   ViewerPrompts& prompts;
   PathOpener& opener;
-  // Nothing: the print button stays disabled.
-  WarningsPrinter* printer;
+  WarningsPrinter& printer;
 };
 
 class ReportWindow : public BorderlessForm {
