@@ -7,6 +7,8 @@ need_display
 
 viewer_pid=''
 end_viewer() {
+  # A print dialog left open would keep its viewer from closing.
+  window_reader --class '#32770' --close-all >/dev/null || true
   close_viewers
   if [ -n "$viewer_pid" ]; then wait "$viewer_pid" || true; fi
   viewer_pid=''
@@ -70,6 +72,13 @@ expect_eq "updated in folder 1, nothing to update" 0 "$(label_after "$texts" 'Er
 expect_label "duration" "$texts" "2 Minuten, 5 Sekunden"
 expect_label "folder 2 in full" "$texts" "$(win_path "$base/two")"
 expect_eq "labels of a missing report" 0 "$(label_count "$texts" 'Reportdatei nicht gefunden')"
+
+# Printing where no printer is installed (the test prefix has none): no print
+# dialog opens to wait for a choice, and the viewer goes on answering.
+window_reader --class "$MV_VIEWER_CLASS" --click Drucken >/dev/null || fail "the viewer has no print button"
+sleep 2
+expect_eq "print dialogs" 0 "$(window_reader --class '#32770' --count)"
+viewer_texts "$job" >/dev/null
 end_viewer
 
 # A report that does not exist: both folder labels say so.
