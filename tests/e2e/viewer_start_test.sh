@@ -30,6 +30,7 @@ job='E2E Viewer Start'
 {
   echo "[$MV_PROGRAM_KEY]"
   echo '"Language"="deutsch"'
+  job_values "$job" "$(win_path "$base/one")" "$(win_path "$base/two")" 1 0 0
 } | import_reg
 close_viewers
 
@@ -79,6 +80,17 @@ window_reader --class "$MV_VIEWER_CLASS" --click Drucken >/dev/null || fail "the
 sleep 2
 expect_eq "print dialogs" 0 "$(window_reader --class '#32770' --count)"
 viewer_texts "$job" >/dev/null
+
+# The failed file of the warning goes into the job's exclude filter, relative
+# to folder 1; the viewer confirms it in a message box.
+window_reader --class "$MV_VIEWER_CLASS" --click 'Fehlgeschlagene Dateien filtern' >/dev/null ||
+  fail "the viewer has no exclude button"
+confirmation='Die fehlgeschlagenen Dateien wurden dem Ausschließen-Filter des Auftrags hinzugefügt.'
+window_reader --class '#32770' --wait-text "$confirmation" --close >/dev/null ||
+  fail "no message box confirmed the exclusion"
+exclude_values=$(wine reg query "$MV_JOBS_KEY\\$job\\Filters\\Exclude" 2>/dev/null | tr -d '\r' |
+  awk '$2 == "REG_SZ" { print $1 }')
+expect_eq "exclude values of the job" '\b.txt' "$exclude_values"
 end_viewer
 
 # A report that does not exist: both folder labels say so.
