@@ -4,7 +4,7 @@
 #   ui    every .cpp in a ui/ folder (the top-level CMakeLists.txt collects them)
 # Program entry points are named *_main.cpp and belong to their program's target.
 
-set(MV_WIN32_LIBS advapi32 user32 gdi32 comctl32 comdlg32 shell32 ole32 oleaut32 uuid shlwapi
+set(MV_WIN32_LIBS advapi32 user32 gdi32 comctl32 comdlg32 winspool shell32 ole32 oleaut32 uuid shlwapi
     mpr bcrypt crypt32 secur32 ws2_32 winhttp wininet ntdll)
 
 function(mv_collect_sources out)

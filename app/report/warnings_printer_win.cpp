@@ -1,8 +1,11 @@
 #include "app/report/warnings_printer_win.h"
 
 #include <commdlg.h>
+#include <winspool.h>
 
-#include "common/handles_win.h"
+#include <memory>
+#include <type_traits>
+
 #include "common/scope_guard.h"
 
 namespace mv {
@@ -11,23 +14,18 @@ namespace {
 
 constexpr int kTextPoints = 10;
 constexpr int kPointsPerInch = 72;
-// Margins inside the printable area: half an inch on every side.
-constexpr int kMarginsPerInch = 2;
+// Margins inside the printable area, on every side.
+constexpr double kMarginInches = 0.5;
 
-struct PrinterDcTraits {
-  using Handle = HDC;
-  static HDC Invalid() { return nullptr; }
-  static void Close(HDC h) { DeleteDC(h); }
+// Owners of the printer's device context and of the fonts made for it.
+struct DcDeleter {
+  void operator()(HDC dc) const { DeleteDC(dc); }
 };
-
-struct PrintFontTraits {
-  using Handle = HFONT;
-  static HFONT Invalid() { return nullptr; }
-  static void Close(HFONT h) { DeleteObject(h); }
+struct GdiObjectDeleter {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
 };
-
-using UniquePrinterDc = UniqueHandle<PrinterDcTraits>;
-using UniquePrintFont = UniqueHandle<PrintFontTraits>;
+using UniquePrinterDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+using UniquePrintFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
 
 UniquePrintFont CreatePrintFont(HDC dc, int weight) {
   const int height = -MulDiv(kTextPoints, GetDeviceCaps(dc, LOGPIXELSY), kPointsPerInch);
@@ -38,8 +36,8 @@ UniquePrintFont CreatePrintFont(HDC dc, int weight) {
 
 // The printable area of the page less the margins, in device units.
 RECT PageArea(HDC dc) {
-  const int marginX = GetDeviceCaps(dc, LOGPIXELSX) / kMarginsPerInch;
-  const int marginY = GetDeviceCaps(dc, LOGPIXELSY) / kMarginsPerInch;
+  const int marginX = static_cast<int>(GetDeviceCaps(dc, LOGPIXELSX) * kMarginInches);
+  const int marginY = static_cast<int>(GetDeviceCaps(dc, LOGPIXELSY) * kMarginInches);
   return RECT{marginX, marginY, GetDeviceCaps(dc, HORZRES) - marginX, GetDeviceCaps(dc, VERTRES) - marginY};
 }
 
@@ -91,8 +89,8 @@ bool PrintPrintout(HDC printerDc, const std::wstring& title, const std::vector<s
   const UniquePrintFont titleFont = CreatePrintFont(printerDc, FW_BOLD);
   if (!textFont || !titleFont) return false;
   const RECT area = PageArea(printerDc);
-  const int lineHeight = LineHeight(printerDc, titleFont.Get());
-  const HGDIOBJ previous = SelectObject(printerDc, textFont.Get());
+  const int lineHeight = LineHeight(printerDc, titleFont.get());
+  const HGDIOBJ previous = SelectObject(printerDc, textFont.get());
   const TextWidthOf widthOf = [printerDc](std::wstring_view text) {
     SIZE size{};
     GetTextExtentPoint32W(printerDc, text.data(), static_cast<int>(text.size()), &size);
@@ -106,19 +104,30 @@ bool PrintPrintout(HDC printerDc, const std::wstring& title, const std::vector<s
   doc.cbSize = sizeof(doc);
   doc.lpszDocName = title.c_str();
   if (StartDocW(printerDc, &doc) <= 0) return false;
-  if (!PrintPages(printerDc, area, title, pages, lineHeight, textFont.Get(), titleFont.Get())) {
+  if (!PrintPages(printerDc, area, title, pages, lineHeight, textFont.get(), titleFont.get())) {
     AbortDoc(printerDc);
     return false;
   }
   return EndDoc(printerDc) > 0;
 }
 
+bool AnyPrinterInstalled() {
+  // A first call with no buffer only reports how many bytes the list needs;
+  // an empty list needs none.
+  DWORD neededBytes = 0;
+  DWORD count = 0;
+  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &neededBytes, &count);
+  return neededBytes > 0;
+}
+
 bool SystemWarningsPrinter::Print(const std::wstring& title, const std::vector<std::wstring>& lines) {
+  // Without any printer the dialog would wait for a choice that does not exist.
+  if (!AnyPrinterInstalled()) return false;
   PRINTDLGW dialog{};
   dialog.lStructSize = sizeof(dialog);
   dialog.hwndOwner = owner_ ? owner_ : GetActiveWindow();
-  // PD_NOWARNING: without any printer the dialog fails with PDERR_NODEFAULTPRN
-  // instead of waiting on a message box of its own.
+  // PD_NOWARNING: a missing default printer fails the dialog instead of
+  // showing a message box of its own.
   dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOWARNING;
   const BOOL chosen = PrintDlgW(&dialog);
   const ScopeGuard freeSettings([&dialog] {
@@ -127,7 +136,7 @@ bool SystemWarningsPrinter::Print(const std::wstring& title, const std::vector<s
   });
   const UniquePrinterDc printerDc(dialog.hDC);
   if (!chosen || !printerDc) return false;
-  return PrintPrintout(printerDc.Get(), title, lines);
+  return PrintPrintout(printerDc.get(), title, lines);
 }
 
 }  // namespace mv

@@ -20,14 +20,17 @@ class SystemWarningsPrinter final : public WarningsPrinter {
   // print button was pressed).
   explicit SystemWarningsPrinter(HWND owner = nullptr) : owner_(owner) {}
 
-  // False when the dialog was cancelled, when there is no printer (the dialog
-  // then fails at once without a message box of its own) or when the printer
-  // refused the job; a job that failed after it started is aborted.
+  // False when no printer is installed (then no dialog is shown at all), when
+  // the dialog was cancelled or failed, or when the printer refused the job;
+  // a job that failed after it started is aborted.
   bool Print(const std::wstring& title, const std::vector<std::wstring>& lines) override;
 
  private:
   HWND owner_;
 };
+
+// Whether any local or connected printer is installed.
+bool AnyPrinterInstalled();
 
 // Prints the pages on `printerDc` as one job named `title`: StartDoc, one
 // page each, EndDoc. False (and the job aborted) when the printer fails.

@@ -36,7 +36,8 @@ if grep -qiF 'report.exe' <<<"$new_log"; then fail "the log records a failure to
 texts=$(viewer_texts "$job")
 expect_eq "viewer windows" 1 "$(viewer_count)"
 expect_eq "viewer title" "$MV_VIEWER_CLASS	Mirrovantica Report - $job" "$(head -n 1 <<<"$texts")"
-expect_label "folder 1 on the info page" "$texts" "$(win_path "$base/dir1")"
+# The run writes its folders with a trailing backslash.
+expect_label "folder 1 on the info page" "$texts" "$(win_path "$base/dir1")\\"
 compared=$(viewer_caption "$texts" 98)
 succeeded=$(viewer_caption "$texts" 101)
 # The report's line N is line N + 1 of the file, after the version tag.

@@ -58,7 +58,7 @@ xdotool key F10
 texts=$(viewer_texts "$job")
 expect_eq "viewer windows" 1 "$(viewer_count)"
 expect_eq "viewer title" "$MV_VIEWER_CLASS	Mirrovantica Report - $job" "$(head -n 1 <<<"$texts")"
-expect_label "folder 1 of the run" "$texts" "$(win_path "$base/dir1")"
+expect_label "folder 1 of the run, with the trailing backslash the run writes" "$texts" "$(win_path "$base/dir1")\\"
 expect_eq "files updated in folder 2" "2 (100$(locale_decimal_separator)00%)" \
   "$(label_after "$texts" 'Erfolgreich aktualisiert:' 2)"
 expect_eq "labels of a missing report" 0 "$(label_count "$texts" 'Reportdatei nicht gefunden')"

@@ -7,6 +7,8 @@ need_display
 
 viewer_pid=''
 end_viewer() {
+  # A print dialog left open would keep its viewer from closing.
+  window_reader --class '#32770' --close-all >/dev/null || true
   close_viewers
   if [ -n "$viewer_pid" ]; then wait "$viewer_pid" || true; fi
   viewer_pid=''
@@ -28,6 +30,7 @@ job='E2E Viewer Start'
 {
   echo "[$MV_PROGRAM_KEY]"
   echo '"Language"="deutsch"'
+  job_values "$job" "$(win_path "$base/one")" "$(win_path "$base/two")" 1 0 0
 } | import_reg
 close_viewers
 
@@ -70,6 +73,24 @@ expect_eq "updated in folder 1, nothing to update" 0 "$(label_after "$texts" 'Er
 expect_label "duration" "$texts" "2 Minuten, 5 Sekunden"
 expect_label "folder 2 in full" "$texts" "$(win_path "$base/two")"
 expect_eq "labels of a missing report" 0 "$(label_count "$texts" 'Reportdatei nicht gefunden')"
+
+# Printing where no printer is installed (the test prefix has none): no print
+# dialog opens to wait for a choice, and the viewer goes on answering.
+window_reader --class "$MV_VIEWER_CLASS" --click Drucken >/dev/null || fail "the viewer has no print button"
+sleep 2
+expect_eq "print dialogs" 0 "$(window_reader --class '#32770' --count)"
+viewer_texts "$job" >/dev/null
+
+# The failed file of the warning goes into the job's exclude filter, relative
+# to folder 1; the viewer confirms it in a message box.
+window_reader --class "$MV_VIEWER_CLASS" --click 'Fehlgeschlagene Dateien filtern' >/dev/null ||
+  fail "the viewer has no exclude button"
+confirmation='Die fehlgeschlagenen Dateien wurden dem Ausschließen-Filter des Auftrags hinzugefügt.'
+window_reader --class '#32770' --wait-text "$confirmation" --close >/dev/null ||
+  fail "no message box confirmed the exclusion"
+exclude_values=$(wine reg query "$MV_JOBS_KEY\\$job\\Filters\\Exclude" 2>/dev/null | tr -d '\r' |
+  awk '$2 == "REG_SZ" { print $1 }')
+expect_eq "exclude values of the job" '\b.txt' "$exclude_values"
 end_viewer
 
 # A report that does not exist: both folder labels say so.

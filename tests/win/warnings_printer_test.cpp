@@ -137,7 +137,10 @@ TEST_F(WarningsPrinterDialog, CancelOrNoPrinterPrintsNothingAndReturnsAtOnce) {
   EXPECT_FALSE(printer.Print(L"Warnungen", {L"eine Warnung"}));
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
   EXPECT_LT(seconds.count(), 20) << "the print dialog kept the caller waiting";
-  RecordProperty("print_dialog_shown", canceller.SawDialog() ? "yes" : "no");
+  // Wine has no printer here; its print dialog would open with an empty list.
+  if (!AnyPrinterInstalled()) {
+    EXPECT_FALSE(canceller.SawDialog()) << "a dialog without any printer to choose";
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // end-to-end tests.
 //
 //   window_reader [--class NAME] [--title PREFIX] [--timeout-ms N]
-//                 [--wait-text TEXT] [--close] [--close-all] [--count]
+//                 [--wait-text TEXT] [--click TEXT] [--close] [--close-all]
+//                 [--count]
 //
 // It waits (up to --timeout-ms, default 10000) for a visible top-level window
 // whose class is NAME and whose title starts with PREFIX (either may be left
@@ -12,12 +13,15 @@
 // printed as "\n", tabs as "\t". Texts are read with WM_GETTEXT through
 // SendMessageTimeout, so a hung window cannot hold the reader.
 //   --wait-text TEXT  waits on until some child's text is exactly TEXT
+//   --click TEXT      then clicks the child whose text is exactly TEXT (a left
+//                     button press and release posted at its centre)
 //   --close           then closes the window (WM_CLOSE) and waits until it is gone
 //   --close-all       prints nothing, closes every matching window and waits
 //                     until they are gone (no window is no failure)
 //   --count           prints the number of matching windows now, no waiting
 // Exit codes: 0 done, 1 no such window in time, 2 TEXT never appeared,
-// 3 a window did not go away after WM_CLOSE, 4 wrong arguments.
+// 3 a window did not go away after WM_CLOSE, 4 wrong arguments, 5 no child
+// to click.
 
 #include <windows.h>
 
@@ -34,13 +38,14 @@ namespace {
 constexpr UINT kMessageTimeoutMs = 2000;
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 
-enum ExitCode { kDone = 0, kNoWindow = 1, kTextMissing = 2, kNotClosed = 3, kBadArguments = 4 };
+enum ExitCode { kDone = 0, kNoWindow = 1, kTextMissing = 2, kNotClosed = 3, kBadArguments = 4, kNothingToClick = 5 };
 
 struct Options {
   std::wstring className;
   std::wstring titlePrefix;
   std::chrono::milliseconds timeout{10000};
   std::optional<std::wstring> waitText;
+  std::optional<std::wstring> clickText;
   bool close = false;
   bool closeAll = false;
   bool count = false;
@@ -59,6 +64,8 @@ std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
       options.timeout = std::chrono::milliseconds(_wtoi(argv[++i]));
     } else if (arg == L"--wait-text" && hasValue) {
       options.waitText = argv[++i];
+    } else if (arg == L"--click" && hasValue) {
+      options.clickText = argv[++i];
     } else if (arg == L"--close") {
       options.close = true;
     } else if (arg == L"--close-all") {
@@ -172,11 +179,20 @@ void PrintLine(HWND window) {
   std::printf("%s\t%s\n", Utf8(ClassOf(window)).c_str(), Utf8(text).c_str());
 }
 
-bool HasChildText(HWND window, const std::wstring& text) {
+HWND ChildWithText(HWND window, const std::wstring& text) {
   for (HWND child : ChildrenOf(window)) {
-    if (TextOf(child) == text) return true;
+    if (TextOf(child) == text) return child;
   }
-  return false;
+  return nullptr;
+}
+
+// A click as the mouse makes it: press and release over the middle.
+void Click(HWND control) {
+  RECT client{};
+  GetClientRect(control, &client);
+  const LPARAM centre = MAKELPARAM((client.right - client.left) / 2, (client.bottom - client.top) / 2);
+  PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  PostMessageW(control, WM_LBUTTONUP, 0, centre);
 }
 
 // Asks each window to close and waits until all are gone.
@@ -199,11 +215,17 @@ int ReadWindow(const Options& options) {
     return window != nullptr;
   });
   if (!shown) return kNoWindow;
-  const bool textShown = !options.waitText || WaitUntil(deadline, [&] { return HasChildText(window, *options.waitText); });
+  const bool textShown =
+      !options.waitText || WaitUntil(deadline, [&] { return ChildWithText(window, *options.waitText) != nullptr; });
   PrintLine(window);
   for (HWND child : ChildrenOf(window)) PrintLine(child);
   std::fflush(stdout);
   if (!textShown) return kTextMissing;
+  if (options.clickText) {
+    const HWND control = ChildWithText(window, *options.clickText);
+    if (!control) return kNothingToClick;
+    Click(control);
+  }
   if (options.close && !CloseAndWait({window}, std::chrono::steady_clock::now() + options.timeout)) return kNotClosed;
   return kDone;
 }
@@ -215,7 +237,7 @@ int wmain(int argc, wchar_t** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: window_reader [--class NAME] [--title PREFIX] [--timeout-ms N] [--wait-text TEXT]"
-                 " [--close] [--close-all] [--count]\n");
+                 " [--click TEXT] [--close] [--close-all] [--count]\n");
     return kBadArguments;
   }
   if (options->count) {
