@@ -149,6 +149,23 @@ TEST_F(ReportWindowTest, ShowsTheTextsOfEachReportLayout) {
   }
 }
 
+TEST_F(ReportWindowTest, ALongFolderIsShortenedInTheMiddleOnTheTotalsPageOnly) {
+  std::wstring longFolder = L"C:\\";
+  for (int level = 0; level < 12; ++level) longFolder += L"Ein recht langer Ordnername " + std::to_wstring(level) + L"\\";
+  longFolder += L"Ziel\\";
+  Lines header = kHeader;
+  header[1] = longFolder;
+  ShowReport(Concat(header, kBody));
+  const std::wstring shown = window_.totals.folder1.path.Text();
+  EXPECT_TRUE(shown.starts_with(L"C:\\...\\")) << shown;
+  EXPECT_TRUE(shown.ends_with(L"\\Ziel\\")) << shown;
+  EXPECT_LT(shown.size(), longFolder.size());
+  EXPECT_EQ(window_.info.folder1.Text(), longFolder);
+  // A wider window shows more of the path.
+  SetWindowPos(window_.Handle(), nullptr, 0, 0, 1200, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_GT(window_.totals.folder1.path.Text().size(), shown.size());
+}
+
 TEST_F(ReportWindowTest, CaptionsComeFromTheMessageTexts) {
   const std::vector<std::wstring> tabs{window_.tabs.TabText(0), window_.tabs.TabText(1), window_.tabs.TabText(2),
                                        window_.tabs.TabText(3)};

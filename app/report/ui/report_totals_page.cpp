@@ -1,5 +1,7 @@
 #include "app/report/ui/report_totals_page.h"
 
+#include <algorithm>
+
 #include "app/report/ui/message_caption.h"
 #include "app/report/ui/report_layout.h"
 #include "common/ui/path_fit.h"
@@ -11,6 +13,8 @@ namespace {
 using namespace report_layout;
 
 constexpr int kColumnWidth = 360;
+constexpr int kColumnLeft = kMargin + 8;
+constexpr int kColumnGap = 32;
 constexpr int kCaptionWidth = 200;
 constexpr int kRowHeight = 20;
 constexpr int kHeadingTop = kPageTop + 36;
@@ -43,19 +47,37 @@ FolderTotals::FolderTotals(Form& form, int left, const wchar_t* suffix, const wc
       succeeded(form, std::wstring(L"Succeeded") + suffix, left, CountTop(2), L"Erfolgreich aktualisiert:"),
       deleted(form, std::wstring(L"Deleted") + suffix, left, CountTop(3), L"Gel\u00F6schte Dateien:") {}
 
-void FolderTotals::AddTo(ControlGroup& group) {
-  group.Add({&caption, &path, &files});
-  for (CountRow* row : {&compared, &toUpdate, &succeeded, &deleted}) group.Add({&row->caption, &row->value});
+std::vector<Control*> FolderTotals::Controls() {
+  return {&caption,       &path,           &files,           &compared.caption, &compared.value, &toUpdate.caption,
+          &toUpdate.value, &succeeded.caption, &succeeded.value, &deleted.caption, &deleted.value};
+}
+
+void FolderTotals::PlaceColumn(int leftPx, int widthPx) {
+  const HWND parent = GetParent(caption.Handle());
+  if (!parent) return;
+  auto rectOf = [parent](const Control& control) {
+    RECT r{};
+    GetWindowRect(control.Handle(), &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  const int shift = leftPx - rectOf(caption).left;
+  for (Control* control : Controls()) {
+    const RECT r = rectOf(*control);
+    const bool spans = control == &caption || control == &path;
+    SetWindowPos(control->Handle(), nullptr, r.left + shift, r.top, spans ? widthPx : r.right - r.left,
+                 r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 ReportTotalsPage::ReportTotalsPage(Form& form)
     : endTime(form, {.name = L"LabelEndTime", .design = {kWindow.width - kMargin - 300, kPageTop, 300, kRowHeight},
                      .text = L"-", .anchors = Anchors::TopRight, .textSource = TextSource::Program}),
-      folder1(form, kMargin + 8, L"1", L"Verzeichnis 1"),
-      folder2(form, kMargin + 8 + kColumnWidth + 32, L"2", L"Verzeichnis 2") {
+      folder1(form, kColumnLeft, L"1", L"Verzeichnis 1"),
+      folder2(form, kColumnLeft + kColumnWidth + kColumnGap, L"2", L"Verzeichnis 2") {
   group_.Add({&endTime});
-  folder1.AddTo(group_);
-  folder2.AddTo(group_);
+  for (Control* control : folder1.Controls()) group_.Add({control});
+  for (Control* control : folder2.Controls()) group_.Add({control});
 }
 
 void ReportTotalsPage::ApplyTexts(const LangStrings& strings) {
@@ -90,6 +112,15 @@ void ReportTotalsPage::ShowFailure(const std::wstring& text) {
   failed_ = true;
   folder1.path.SetText(text);
   folder2.path.SetText(text);
+}
+
+void ReportTotalsPage::Spread(int clientWidthPx, int dpi) {
+  const int margin = ScaleForDpi(kColumnLeft, dpi);
+  const int gap = ScaleForDpi(kColumnGap, dpi);
+  const int half = std::max((clientWidthPx - 2 * margin + gap) / 2, ScaleForDpi(kColumnWidth, dpi));
+  folder1.PlaceColumn(margin, half - gap);
+  folder2.PlaceColumn(margin + half, half - gap);
+  FitFolders();
 }
 
 void ReportTotalsPage::FitFolders() {

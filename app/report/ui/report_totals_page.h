@@ -3,6 +3,7 @@
 // with an ellipsis in the middle to the label's width) and its four counts.
 
 #include <string>
+#include <vector>
 
 #include "app/report/report_view.h"
 #include "app/report/ui/control_group.h"
@@ -22,7 +23,10 @@ struct CountRow {
 // The captions and values of one folder's column.
 struct FolderTotals {
   FolderTotals(Form& form, int left, const wchar_t* suffix, const wchar_t* caption);
-  void AddTo(ControlGroup& group);
+  std::vector<Control*> Controls();
+  // Moves the column to `leftPx` (client pixels) and makes its heading and
+  // path `widthPx` wide.
+  void PlaceColumn(int leftPx, int widthPx);
 
   HeadingLabel caption;
   Label path;
@@ -43,14 +47,17 @@ class ReportTotalsPage {
   void Show(const ReadReport& report, NumberFormat& numbers);
   // Both folder labels show `text` instead of a path (the window colours them).
   void ShowFailure(const std::wstring& text);
-  // Shortens the folder paths again after the labels changed their width.
-  void FitFolders();
+  // Spreads the two columns over the window's width (folder 2 from the
+  // middle on) and shortens the folder paths again for their new width.
+  void Spread(int clientWidthPx, int dpi);
 
   Label endTime;
   FolderTotals folder1;
   FolderTotals folder2;
 
  private:
+  void FitFolders();
+
   ControlGroup group_;
   std::wstring folder1Path_, folder2Path_;
   bool failed_ = false;

@@ -264,7 +264,7 @@ LRESULT ReportWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SIZE: {
       const LRESULT result = BorderlessForm::OnMessage(message, wParam, lParam);
-      totals.FitFolders();
+      totals.Spread(LOWORD(lParam), Dpi());
       return result;
     }
   }
