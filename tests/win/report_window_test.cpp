@@ -33,9 +33,11 @@ std::string ReportBytes(const Lines& lines) {
   return "\xEF\xBB\xBF" + ToUtf8(text);
 }
 
-Lines Concat(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+// The parts one after the other, as the lines of one report file.
+Lines ReportLines(std::initializer_list<Lines> parts) {
+  Lines lines;
+  for (const Lines& part : parts) lines.insert(lines.end(), part.begin(), part.end());
+  return lines;
 }
 
 // End time, folders and the counters in file order: folder 2 compares 1234
@@ -109,12 +111,12 @@ struct LayoutCase {
 
 TEST_F(ReportWindowTest, ShowsTheTextsOfEachReportLayout) {
   const LayoutCase cases[] = {
-      {"v52", Concat(Concat(Concat({L"[v5.2]"}, kHeader), kRunFacts), Concat({L"12,50 MB"}, kBody)),
+      {"v52", ReportLines({{L"[v5.2]"}, kHeader, kRunFacts, {L"12,50 MB"}, kBody}),
        L"2 Minuten, 5 Sekunden", L"12.12.2026 15:34:10", L"Daily", L"Mirrovantica Report - Daily", L"12,50 MB", true,
        false},
-      {"v51_without_data_volume", Concat(Concat(Concat({L"[v5.1]"}, kHeader), kRunFacts), kBody),
+      {"v51_without_data_volume", ReportLines({{L"[v5.1]"}, kHeader, kRunFacts, kBody}),
        L"2 Minuten, 5 Sekunden", L"12.12.2026 15:34:10", L"Daily", L"Mirrovantica Report - Daily", L"-", true, false},
-      {"without_tag_as_v20", Concat(kHeader, kBody), L"-", L"-", L"-", L"Mirrovantica Report", L"-", false, false},
+      {"without_tag_as_v20", ReportLines({kHeader, kBody}), L"-", L"-", L"-", L"Mirrovantica Report", L"-", false, false},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,7 +157,7 @@ TEST_F(ReportWindowTest, ALongFolderIsShortenedInTheMiddleOnTheTotalsPageOnly) {
   longFolder += L"Ziel\\";
   Lines header = kHeader;
   header[1] = longFolder;
-  ShowReport(Concat(header, kBody));
+  ShowReport(ReportLines({header, kBody}));
   const std::wstring shown = window_.totals.folder1.path.Text();
   EXPECT_TRUE(shown.starts_with(L"C:\\...\\")) << shown;
   EXPECT_TRUE(shown.ends_with(L"\\Ziel\\")) << shown;
@@ -235,7 +237,7 @@ TEST_F(ReportWindowTest, AReadErrorShowsTheErrorInRedAndKeepsWhatWasRead) {
 }
 
 TEST_F(ReportWindowTest, AFileThatCannotBeOpenedIsAReadError) {
-  const std::wstring path = WriteReport(Concat(kHeader, kBody));
+  const std::wstring path = WriteReport(ReportLines({kHeader, kBody}));
   const UniqueFileHandle lock(
       CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(lock);
@@ -245,13 +247,13 @@ TEST_F(ReportWindowTest, AFileThatCannotBeOpenedIsAReadError) {
 }
 
 TEST_F(ReportWindowTest, AGoodReportShowsItsFoldersInTheNormalColour) {
-  ShowReport(Concat(kHeader, kBody));
+  ShowReport(ReportLines({kHeader, kBody}));
   EXPECT_FALSE(window_.ShowsFailure());
   EXPECT_NE(TextColourOf(window_.totals.folder1.path), RGB(0xFF, 0, 0));
 }
 
 TEST_F(ReportWindowTest, TheFileListIsSortedWithDetailRowsInTheColoursOfTheirKinds) {
-  ShowReport(Concat(kHeader, kBody));
+  ShowReport(ReportLines({kHeader, kBody}));
   EXPECT_EQ(ListTexts(), (std::vector<std::wstring>{
                              L"E:\\Sicherung\\Alt.txt",
                              L"      Alter Zeitstempel: 02.11.2026 09:15",
@@ -273,7 +275,7 @@ TEST_F(ReportWindowTest, TheFileListIsSortedWithDetailRowsInTheColoursOfTheirKin
 }
 
 TEST_F(ReportWindowTest, AFileAndItsDetailRowsAreSelectedAsOne) {
-  ShowReport(Concat(kHeader, kBody));
+  ShowReport(ReportLines({kHeader, kBody}));
   VirtualListView& list = window_.files.list;
   // The second detail row of beta.txt selects beta.txt and its first detail row.
   list.SetRowSelected(4, true);
@@ -290,8 +292,8 @@ TEST_F(ReportWindowTest, AFileAndItsDetailRowsAreSelectedAsOne) {
 TEST_F(ReportWindowTest, TheContextMenuOpensExistingFilesAndFolders) {
   const std::wstring present = folder_ + L"da.txt";
   WriteFileBytes(present, "x");
-  ShowReport(Concat(kHeader, {present, L"01.12.2026 10:00", L"-", L"DEL:" + folder_ + L"weg.txt", L"02.11.2026 09:15",
-                              folder_ + L"fehlt\\x.txt", L"01.12.2026 10:00", L"-", L"---"}));
+  ShowReport(ReportLines({kHeader, {present, L"01.12.2026 10:00", L"-", L"DEL:" + folder_ + L"weg.txt", L"02.11.2026 09:15",
+                              folder_ + L"fehlt\\x.txt", L"01.12.2026 10:00", L"-", L"---"}}));
   ASSERT_EQ(window_.files.Items().size(), 3u);
   // Rows: da.txt (0, 1), fehlt\x.txt (2, 3), weg.txt (4, 5).
   for (int row : {0, 2, 4}) window_.files.list.SetRowSelected(row, true);
@@ -307,7 +309,7 @@ TEST_F(ReportWindowTest, TheContextMenuUsesOnlyTheSelectedFiles) {
   const std::wstring second = folder_ + L"b.txt";
   WriteFileBytes(first, "a");
   WriteFileBytes(second, "b");
-  ShowReport(Concat(kHeader, {first, L"01.12.2026 10:00", L"-", second, L"01.12.2026 10:00", L"-", L"---"}));
+  ShowReport(ReportLines({kHeader, {first, L"01.12.2026 10:00", L"-", second, L"01.12.2026 10:00", L"-", L"---"}}));
   window_.files.OpenSelectedFiles();
   EXPECT_TRUE(opener_.opened.empty());
   window_.files.list.SetRowSelected(3, true);
@@ -318,7 +320,7 @@ TEST_F(ReportWindowTest, TheContextMenuUsesOnlyTheSelectedFiles) {
 TEST_F(ReportWindowTest, TheExcludeButtonAddsTheFailedFilesOnce) {
   const JobName job = *JobName::Make(L"Daily");
   ASSERT_TRUE(reg_.CreateKey(JobKeyPath(job)));
-  ShowReport(Concat(Concat(Concat({L"[v5.2]"}, kHeader), kRunFacts), Concat({L"12,50 MB"}, kBody)));
+  ShowReport(ReportLines({{L"[v5.2]"}, kHeader, kRunFacts, {L"12,50 MB"}, kBody}));
   ASSERT_TRUE(window_.warnings.exclude.IsEnabled());
   window_.warnings.exclude.Click();
   // Both paths of the warning lie in a job folder and name the same file below it.
@@ -333,7 +335,7 @@ TEST_F(ReportWindowTest, TheExcludeButtonAddsTheFailedFilesOnce) {
 TEST_F(ReportWindowTest, AReportWithoutAJobNameExcludesNothing) {
   // The oldest layout names no job: there is no filter to add to.
   ASSERT_TRUE(reg_.CreateKey(JobKeyPath(*JobName::Make(L"Daily"))));
-  ShowReport(Concat(kHeader, kBody));
+  ShowReport(ReportLines({kHeader, kBody}));
   window_.warnings.exclude.Click();
   EXPECT_FALSE(reg_.KeyExists(FilterKeyPath(*JobName::Make(L"Daily"), FilterList::Exclude)));
   EXPECT_FALSE(window_.warnings.exclude.IsEnabled());
@@ -341,13 +343,13 @@ TEST_F(ReportWindowTest, AReportWithoutAJobNameExcludesNothing) {
 }
 
 TEST_F(ReportWindowTest, TheExcludeButtonIsDisabledWithoutFailedFiles) {
-  ShowReport(Concat(kHeader, {L"---", L"Ordner \"C:\\Daten\\Leer\\\" konnte nicht gelesen werden"}));
+  ShowReport(ReportLines({kHeader, {L"---", L"Ordner \"C:\\Daten\\Leer\\\" konnte nicht gelesen werden"}}));
   EXPECT_EQ(window_.warnings.count.Text(), L"1");
   EXPECT_FALSE(window_.warnings.exclude.IsEnabled());
 }
 
 TEST_F(ReportWindowTest, PrintHandsTheWarningsToThePrinter) {
-  ShowReport(Concat(kHeader, kBody));
+  ShowReport(ReportLines({kHeader, kBody}));
   window_.warnings.print.Click();
   ASSERT_EQ(printer_.jobs.size(), 1u);
   EXPECT_EQ(printer_.jobs[0].title, L"Mirrovantica - Warnungen");
@@ -356,12 +358,12 @@ TEST_F(ReportWindowTest, PrintHandsTheWarningsToThePrinter) {
 }
 
 TEST_F(ReportWindowTest, SaveCopiesTheReportAndTellsTheOutcome) {
-  ShowReport(Concat(kHeader, kBody));
+  ShowReport(ReportLines({kHeader, kBody}));
   const std::wstring target = folder_ + L"kopie.srf";
   WriteFileBytes(target, "alt");
   prompts_.saveAnswers = {target, folder_ + L"fehlt\\kopie.srf"};
   window_.save.Click();
-  EXPECT_EQ(ReadFileBytes(target), ReportBytes(Concat(kHeader, kBody)));
+  EXPECT_EQ(ReadFileBytes(target), ReportBytes(ReportLines({kHeader, kBody})));
   window_.save.Click();
   // Cancelled: nothing is copied and nothing is said.
   window_.save.Click();
@@ -413,7 +415,7 @@ TEST_F(ReportWindowTest, ASmallOrOffScreenPlacementIsCorrected) {
 }
 
 TEST_F(ReportWindowTest, OtherProgramsFindTheWindowByItsClassAndTitle) {
-  ShowReport(Concat(Concat(Concat({L"[v5.1]"}, kHeader), kRunFacts), kBody));
+  ShowReport(ReportLines({{L"[v5.1]"}, kHeader, kRunFacts, kBody}));
   EXPECT_EQ(FindWindowW(L"MirrovanticaReport", L"Mirrovantica Report - Daily"), window_.Handle());
 }
 
