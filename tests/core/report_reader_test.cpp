@@ -7,18 +7,13 @@
 #include "common/number_format.h"
 #include "common/utf8_codec.h"
 #include "tests/support/report_fixture.h"
+#include "tests/support/report_lines.h"
 #include "tests/support/utf16_bytes.h"
 
 namespace mv::test {
 namespace {
 
 using Lines = std::vector<std::wstring>;
-
-std::wstring Joined(const Lines& lines) {
-  std::wstring text;
-  for (const std::wstring& line : lines) text += line + L"\r\n";
-  return text;
-}
 
 Lines Concat(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -65,7 +60,7 @@ class ReportReaderVersions : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(ReportReaderVersions, ReadTheLinesTheirVersionHas) {
   const VersionCase& c = GetParam();
-  const ReadReport report = ReadReportText(Joined(c.lines));
+  const ReadReport report = ReadReportText(CrLfLines(c.lines));
   EXPECT_TRUE(report.complete);
   EXPECT_EQ(report.versionTag, c.tag);
   ExpectBaseHeader(report);
@@ -109,7 +104,7 @@ TEST(ReportReader, ReadsTheReportOurRunWrites) {
   Lines lines = ReportHeaderLines(SampleRunFacts(), ProgramVersion{6, 1}, strings, numbers);
   lines.insert(lines.end(), reportList.begin(), reportList.end());
 
-  const ReadReport report = ReadReportBytes("\xEF\xBB\xBF" + ToUtf8(Joined(lines)));
+  const ReadReport report = ReadReportBytes(Utf8ReportBytes(lines));
 
   EXPECT_TRUE(report.complete);
   EXPECT_EQ(report.versionTag, L"[v6.1]");
@@ -139,7 +134,7 @@ class ReportReaderDamage : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(ReportReaderDamage, KeepsWhatWasReadAndNeverRunsOn) {
   const DamageCase& c = GetParam();
-  const ReadReport report = ReadReportText(Joined(c.lines));
+  const ReadReport report = ReadReportText(CrLfLines(c.lines));
   EXPECT_EQ(report.complete, c.complete);
   EXPECT_EQ(report.entries.size(), c.entryCount);
   EXPECT_EQ(report.warnings.size(), c.warningCount);
@@ -166,14 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReportReader, KeepsTheHeaderReadBeforeAMalformedLine) {
-  const ReadReport report = ReadReportText(Joined({L"[v6.1]", L"e", L"C:\\", L"D:\\", L"10", L"zehn"}));
+  const ReadReport report = ReadReportText(CrLfLines({L"[v6.1]", L"e", L"C:\\", L"D:\\", L"10", L"zehn"}));
   EXPECT_FALSE(report.complete);
   EXPECT_EQ(report.folder2, L"D:\\");
   EXPECT_EQ(report.counters.Dir2Files, 10);
 }
 
 TEST(ReportReader, ATagWithoutVersionNumberStillShowsTheRunFacts) {
-  const ReadReport report = ReadReportText(Joined(Concat(Concat(Concat({L"[vX.Y]"}, kBaseHeader), kRunFacts), kBody)));
+  const ReadReport report = ReadReportText(CrLfLines(Concat(Concat(Concat({L"[vX.Y]"}, kBaseHeader), kRunFacts), kBody)));
   EXPECT_FALSE(report.complete);
   EXPECT_EQ(report.jobName, L"Daily");
   EXPECT_EQ(report.duration, (ReportDuration{1, 55}));
@@ -193,7 +188,7 @@ const Lines kUnicodeHeader = Concat(Concat({L"[v5.1]", L"12.12.2026 15:36:05", L
                                     kRunFacts);
 
 TEST(ReportReaderEncodings, Utf16WithItsByteOrderMarkReadsLikeUtf8) {
-  const std::wstring text = Joined(Concat(kUnicodeHeader, kBody));
+  const std::wstring text = CrLfLines(Concat(kUnicodeHeader, kBody));
   const ReadReport fromUtf8 = ReadReportBytes(ToUtf8(text));
   ASSERT_TRUE(fromUtf8.complete);
   EXPECT_EQ(fromUtf8.folder1, L"C:\\\u00DCbung \U0001F4C1\\");
@@ -208,7 +203,7 @@ TEST(ReportReaderEncodings, Utf16WithItsByteOrderMarkReadsLikeUtf8) {
 }
 
 TEST(ReportReaderEncodings, BrokenUtf16GivesAnEmptyIncompleteReport) {
-  const std::string good = Utf16Bytes(Joined(Concat(kUnicodeHeader, kBody)), ByteOrder::LittleEndian);
+  const std::string good = Utf16Bytes(CrLfLines(Concat(kUnicodeHeader, kBody)), ByteOrder::LittleEndian);
   const struct {
     const char* name;
     std::string bytes;
@@ -234,7 +229,7 @@ TEST(ReportReaderValues, FlagsAcceptBooleanTextsAndNumbers) {
   for (const auto& c : cases) {
     Lines lines = Concat({L"[v5.1]"}, kBaseHeader);
     lines.insert(lines.end(), {L"1000", L"s", c.up, L"0", L"Job"});
-    EXPECT_EQ(ReadReportText(Joined(lines)).dirUp, c.expected) << c.up;
+    EXPECT_EQ(ReadReportText(CrLfLines(lines)).dirUp, c.expected) << c.up;
   }
 }
 
@@ -249,7 +244,7 @@ TEST(ReportReaderValues, DurationIsRoundedToWholeMillisecondsAndSplit) {
   for (const auto& c : cases) {
     Lines lines = Concat({L"[v5.1]"}, kBaseHeader);
     lines.insert(lines.end(), {c.ms, L"s", L"0", L"0", L"Job"});
-    EXPECT_EQ(ReadReportText(Joined(lines)).duration, c.expected) << c.ms;
+    EXPECT_EQ(ReadReportText(CrLfLines(lines)).duration, c.expected) << c.ms;
   }
 }
 

@@ -11,12 +11,12 @@
 #include "app/jobs/job_name.h"
 #include "app/report/ui/report_window.h"
 #include "common/handles_win.h"
-#include "common/utf8_codec.h"
 #include "tests/support/file_bytes_win.h"
 #include "tests/support/file_write_win.h"
 #include "tests/support/gallery_win.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_path_opener.h"
+#include "tests/support/report_lines.h"
 #include "tests/support/recording_warnings_printer.h"
 #include "tests/support/scripted_viewer_prompts.h"
 #include "tests/support/ui_test_win.h"
@@ -26,12 +26,6 @@ namespace mv::test {
 namespace {
 
 using Lines = std::vector<std::wstring>;
-
-std::string ReportBytes(const Lines& lines) {
-  std::wstring text;
-  for (const std::wstring& line : lines) text += line + L"\r\n";
-  return "\xEF\xBB\xBF" + ToUtf8(text);
-}
 
 // The parts one after the other, as the lines of one report file.
 Lines ReportLines(std::initializer_list<Lines> parts) {
@@ -70,7 +64,7 @@ class ReportWindowTest : public UiTest {
 
   std::wstring WriteReport(const Lines& lines, const std::wstring& name = L"report.txt") {
     const std::wstring path = folder_ + name;
-    WriteFileBytes(path, ReportBytes(lines));
+    WriteFileBytes(path, Utf8ReportBytes(lines));
     return path;
   }
   void ShowReport(const Lines& lines) {
@@ -363,7 +357,7 @@ TEST_F(ReportWindowTest, SaveCopiesTheReportAndTellsTheOutcome) {
   WriteFileBytes(target, "alt");
   prompts_.saveAnswers = {target, folder_ + L"fehlt\\kopie.srf"};
   window_.save.Click();
-  EXPECT_EQ(ReadFileBytes(target), ReportBytes(ReportLines({kHeader, kBody})));
+  EXPECT_EQ(ReadFileBytes(target), Utf8ReportBytes(ReportLines({kHeader, kBody})));
   window_.save.Click();
   // Cancelled: nothing is copied and nothing is said.
   window_.save.Click();
