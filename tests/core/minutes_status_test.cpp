@@ -5,6 +5,7 @@
 #include "app/automation/job_status.h"
 #include "app/automation/minutes_status.h"
 #include "tests/support/named_strings.h"
+#include "tests/support/scheduler_print.h"
 #include "tests/support/test_clock.h"
 
 namespace mv::test {
@@ -12,7 +13,6 @@ namespace {
 
 // Monday 14 December 2026 and the days around it.
 double Dec(int day, int hour = 0, int minute = 0) { return At(2026, 12, day, hour, minute); }
-const double kMonday = Dec(14);
 
 using Setup = void (*)(JobSchedule&);
 
