@@ -5,7 +5,6 @@
 #include "app/automation/calendar.h"
 #include "app/automation/minutes_status.h"
 #include "app/jobs/job_list_build.h"
-#include "app/jobs/job_values.h"
 #include "common/reg_values.h"
 
 namespace mv {

@@ -95,6 +95,13 @@ class JobTimerHours : public ::testing::Test {
   void StartProgram() {
     BuildJobList(reg_, strings_, [this](const JobName& job) { return timer_.MinutesText(job); }, list_);
   }
+  // The job "Frage", which asks before each start, in a list just built.
+  void StartConfirmedIntervalJob(int minutes) {
+    JobDefinition job = Interval(L"Frage", minutes);
+    job.confirm = true;
+    Save(job);
+    StartProgram();
+  }
   std::wstring Status(const wchar_t* job) { return list_.Entries()[*list_.Find(job)].status; }
   void SetStatus(const wchar_t* job, const std::wstring& text) { list_.Entry(*list_.Find(job)).status = text; }
   // One tick after another; the job's status after each.
@@ -338,10 +345,7 @@ TEST_F(JobTimerHours, AChangedWatchedFolderStartsTheJobOnTheNextTickOfAJobDay) {
 }
 
 TEST_F(JobTimerHours, AConfirmedStartAsksUntilItsBoxIsTicked) {
-  JobDefinition job = Interval(L"Frage", 2);
-  job.confirm = true;
-  Save(job);
-  StartProgram();
+  StartConfirmedIntervalJob(2);
   confirm_.reply = ConfirmReply{{StartChoice::Later, 5}, false};
   EXPECT_EQ(Ticks(3, L"Frage"), Texts({L"1 min", L"0 min", L"5 min"}));
   EXPECT_EQ(confirm_.labels, Texts({L"Job 'Frage' has reached its synchronisation time."}));
@@ -367,10 +371,7 @@ TEST_F(JobTimerHours, AConfirmedStartAsksUntilItsBoxIsTicked) {
 }
 
 TEST_F(JobTimerHours, ASkippedStartLeavesTheStartingTextUntilTheNextTick) {
-  JobDefinition job = Interval(L"Frage", 1);
-  job.confirm = true;
-  Save(job);
-  StartProgram();
+  StartConfirmedIntervalJob(1);
   confirm_.reply = ConfirmReply{{StartChoice::Skip, 0}, false};
   EXPECT_EQ(Ticks(3, L"Frage"), Texts({L"0 min", L"Running...", L"1 min"}));
   EXPECT_TRUE(program_.runs.empty());
