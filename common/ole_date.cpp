@@ -10,7 +10,7 @@ namespace {
 constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
 
 // Days from 1 January of year 1 (proleptic Gregorian) to the given date.
-std::int64_t DaysFromCivil(int year, int month, int day) {
+constexpr std::int64_t DaysFromCivil(int year, int month, int day) {
   std::int64_t y = year - (month <= 2 ? 1 : 0);
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
   const std::int64_t yoe = y - era * 400;
@@ -32,7 +32,9 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
   year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-const std::int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
+// Constant-initialised, so dates computed during other files' static
+// initialisation are right too.
+constexpr std::int64_t kEpochDays = DaysFromCivil(1899, 12, 30);
 
 struct DayAndTime {
   std::int64_t day;  // days since the OLE epoch

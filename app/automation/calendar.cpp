@@ -1,17 +1,13 @@
 #include "app/automation/calendar.h"
 
-#include "app/jobs/job_definition.h"
-#include "app/jobs/job_values.h"
+#include "app/automation/job_schedule_store.h"
 #include "common/clock_text.h"
 #include "common/ole_date.h"
-#include "common/reg_values.h"
 
 namespace mv {
 namespace {
 
 constexpr int kMinutesInDay = static_cast<int>(kMinutesPerDay);
-// "OnSunday" ... "OnSaturday": the stored weekday values are listed Monday first.
-constexpr std::array<std::size_t, 7> kSundayFirst{6, 0, 1, 2, 3, 4, 5};
 
 int DigitPair(std::wstring_view text, std::size_t at) {
   if (text.size() < at + 2) return 0;
@@ -27,17 +23,34 @@ bool MarkedDay(const std::wstring& monthDays, int day) {
   return day >= 1 && static_cast<std::size_t>(day) <= monthDays.size() && monthDays[day - 1] == L'1';
 }
 
-// The job's "DayRestriction"; absent counts as the weekdays.
-DayRestriction DayRestrictionOf(const RegValues& job) {
-  return CodeFromStored<DayRestriction>(job.IntOr(jv::DayRestriction, StoredCodeOf(DayRestriction::Weekdays)));
-}
-
 bool HasLastDayMark(const std::wstring& monthDays) { return monthDays.size() == 32 && monthDays[31] == L'1'; }
 
 // The month-day text with the given month's last day marked when its 32nd character asks for it.
 std::wstring WithLastDayMarked(std::wstring monthDays, int lastDay) {
   if (HasLastDayMark(monthDays)) monthDays[lastDay - 1] = L'1';
   return monthDays;
+}
+
+bool IsWeekdayFlagged(const std::array<bool, 7>& syncDays, double date) {
+  return syncDays[static_cast<std::size_t>(DayOfWeek(date) - 1)];
+}
+
+double NextMonthDayStart(const std::wstring& monthDays, double now, bool nowIsValid, std::wstring_view startTime) {
+  const double today = DateOnly(now);
+  if (IsMarkedMonthDay(monthDays, today) && GetDateOver(startTime, ClockTextOf(now), nowIsValid) == 0) return today;
+  return NextMarkedMonthDayAfter(monthDays, today).value_or(0);
+}
+
+double NextWeekdayStart(const std::array<bool, 7>& syncDays, double now, bool nowIsValid,
+                        std::wstring_view startTime) {
+  const double today = DateOnly(now);
+  if (IsWeekdayFlagged(syncDays, today) && GetDateOver(startTime, ClockTextOf(now), nowIsValid) == 0) return today;
+  const std::optional<int> days = DaysToNextJobWeekday(syncDays, today);
+  if (!days) return 0;
+  // Only today's weekday set and its time passed: the same weekday next week.
+  double date = *days == 7 ? today : today + *days;
+  if (date + MinuteOfDay(startTime) / kMinutesPerDay <= now) date += 7;
+  return date;
 }
 
 }  // namespace
@@ -56,83 +69,79 @@ int GetDateOver(std::wstring_view instantTime, std::wstring_view actTime, bool n
   return (nowIsValid ? instant < act : instant <= act) ? 1 : 0;
 }
 
-void ScheduleCalendar::FillDaysArray(const JobName& job) {
-  const RegValues v(reg_, JobKeyPath(job));
-  for (std::size_t day = 0; day < 7; ++day)
-    SyncDays[day] = v.BoolOr(jv::kWeekdays[kSundayFirst[day]], jv::kWeekdayWhenAbsentForScheduler);
-}
-
-bool ScheduleCalendar::IsJobTime(double myTime, const JobName& job) {
-  const RegValues v(reg_, JobKeyPath(job));
-  if (!v.BoolOr(jv::BetweenEnabled, false)) return true;
-  const auto start = v.Text(jv::StartTime), end = v.Text(jv::EndTime);
+bool IsJobTime(const JobSchedule& job, double myTime) {
+  if (!job.betweenEnabled) return true;
+  const auto& start = job.startTime;
+  const auto& end = job.endTime;
   if (!start || !end || start->size() != 5 || end->size() != 5) return true;
   const int s = MinuteOfDay(*start), e = MinuteOfDay(*end);
   const int t = MinuteOfDay(ClockTextOf(myTime));
   return s < e ? (s <= t && t <= e) : (t >= s || t <= e);
 }
 
-bool ScheduleCalendar::IsJobDay(const JobName& job, double dayTime) {
-  FillDaysArray(job);
-  const RegValues v(reg_, JobKeyPath(job));
+bool IsMarkedMonthDay(const std::wstring& monthDays, double date) {
+  return MarkedDay(WithLastDayMarked(monthDays, LastDayOfMonth(date)), DayOfMonth(date));
+}
+
+bool IsJobDay(const JobSchedule& job, double dayTime) {
   bool qualifies;
-  if (DayRestrictionOf(v) == DayRestriction::MonthDays) {
-    const auto monthDays = v.Text(jv::MonthDays);
-    if (!monthDays) return true;
-    qualifies = MarkedDay(WithLastDayMarked(*monthDays, LastDayOfMonth(dayTime)), DayOfMonth(dayTime));
+  if (job.UsesMonthDays()) {
+    if (!job.monthDays) return true;
+    qualifies = IsMarkedMonthDay(*job.monthDays, dayTime);
   } else {
-    qualifies = SyncDays[static_cast<std::size_t>(DayOfWeek(dayTime) - 1)];
+    qualifies = IsWeekdayFlagged(job.syncDays, dayTime);
   }
-  return qualifies && IsJobTime(dayTime, job);
+  return qualifies && IsJobTime(job, dayTime);
 }
 
-bool ScheduleCalendar::IsSyncIdle(const JobName& job) {
-  return RegValues(reg_, JobKeyPath(job)).BoolOr(jv::IdleEnabled, false);
-}
-
-double ScheduleCalendar::GetJobDate(const JobName& job) {
-  FillDaysArray(job);
-  const RegValues v(reg_, JobKeyPath(job));
-  if (!v.BoolOr(jv::TimeEnabled, false)) return 0;
-  const std::wstring startTime = v.TextOr(jv::Time);
-  const double today = DateOnly(clock_.Now());
-  double date;
-  if (DayRestrictionOf(v) == DayRestriction::MonthDays) {
-    const auto monthDays = v.Text(jv::MonthDays);
-    if (!monthDays) return 0;
-    date = NextMonthDayStart(*monthDays, today, startTime);
-  } else {
-    date = NextWeekdayStart(today, startTime);
-  }
-  return date + MinuteOfDay(startTime) / kMinutesPerDay;
-}
-
-double ScheduleCalendar::NextMonthDayStart(const std::wstring& monthDays, double today, std::wstring_view startTime) {
+std::optional<double> NextMarkedMonthDayAfter(const std::wstring& monthDays, double today) {
   const int d = DayOfMonth(today);
   const int lastDay = LastDayOfMonth(today);
   const std::wstring marked = WithLastDayMarked(monthDays, lastDay);
-  if (MarkedDay(marked, d) && GetDateOver(startTime, ClockTextOf(clock_.Now()), NowIsValid) == 0) return today;
   for (int i = d + 1; i <= lastDay; ++i)
     if (MarkedDay(marked, i)) return today + (i - d);
   for (int j = 1; j <= 31; ++j)
     if (MarkedDay(monthDays, j)) return today + j + lastDay - d;
   if (HasLastDayMark(monthDays)) return today + LastDayOfMonth(today + 1);
-  return 0;
+  return std::nullopt;
 }
 
-double ScheduleCalendar::NextWeekdayStart(double today, std::wstring_view startTime) {
-  const double now = clock_.Now();
-  const int w = DayOfWeek(today);
-  const bool todayIsJobDay = SyncDays[static_cast<std::size_t>(w - 1)];
-  if (todayIsJobDay && GetDateOver(startTime, ClockTextOf(now), NowIsValid) == 0) return today;
-  for (int k = 1; k <= 7; ++k) {
-    const int j = w + k > 7 ? w + k - 7 : w + k;
-    if (!SyncDays[static_cast<std::size_t>(j - 1)]) continue;
-    double date = today + (j - w);
-    if (date + MinuteOfDay(startTime) / kMinutesPerDay <= now) date += 7;
-    return date;
+std::optional<int> DaysToNextJobWeekday(const std::array<bool, 7>& syncDays, double today) {
+  for (int k = 1; k <= 7; ++k)
+    if (IsWeekdayFlagged(syncDays, today + k)) return k;
+  return std::nullopt;
+}
+
+double GetJobDate(const JobSchedule& job, double now, bool nowIsValid) {
+  if (!job.timeEnabled) return 0;
+  double date;
+  if (job.UsesMonthDays()) {
+    if (!job.monthDays) return 0;
+    date = NextMonthDayStart(*job.monthDays, now, nowIsValid, job.time);
+  } else {
+    date = NextWeekdayStart(job.syncDays, now, nowIsValid, job.time);
   }
-  return 0;
+  return date + MinuteOfDay(job.time) / kMinutesPerDay;
+}
+
+JobSchedule ScheduleCalendar::Load(const JobName& job) {
+  JobSchedule values = JobScheduleStore(reg_).Read(job);
+  SyncDays = values.syncDays;
+  return values;
+}
+
+void ScheduleCalendar::FillDaysArray(const JobName& job) { Load(job); }
+
+bool ScheduleCalendar::IsJobTime(double myTime, const JobName& job) {
+  return mv::IsJobTime(JobScheduleStore(reg_).Read(job), myTime);
+}
+
+bool ScheduleCalendar::IsJobDay(const JobName& job, double dayTime) { return mv::IsJobDay(Load(job), dayTime); }
+
+bool ScheduleCalendar::IsSyncIdle(const JobName& job) { return JobScheduleStore(reg_).Read(job).idleEnabled; }
+
+double ScheduleCalendar::GetJobDate(const JobName& job) {
+  return mv::GetJobDate(Load(job), clock_.Now(), NowIsValid);
 }
 
 }  // namespace mv

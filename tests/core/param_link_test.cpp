@@ -4,6 +4,7 @@
 #include "app/shell/param_link.h"
 #include "common/reg_values.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/scripted_confirm_dialog.h"
 #include "tests/support/test_clock.h"
 
 namespace mv::test {
@@ -26,16 +27,6 @@ class RecordingHost final : public ParamLinkHost {
 
  private:
   const RunState& state_;
-};
-
-class ScriptedConfirmDialog final : public ConfirmDialog {
- public:
-  std::optional<ConfirmReply> ShowModal(const std::wstring& firstLabel) override {
-    labels.push_back(firstLabel);
-    return reply;
-  }
-  std::optional<ConfirmReply> reply;  // nothing: the dialog cannot be shown
-  std::vector<std::wstring> labels;
 };
 
 class ParamLink : public ::testing::Test {
