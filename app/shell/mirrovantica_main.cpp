@@ -14,6 +14,7 @@
 #include "app/shell/shell_opener_win.h"
 #include "app/shell/single_instance_win.h"
 #include "app/shell/ui/main_program_win.h"
+#include "app/shell/ui/program_job_timer.h"
 #include "common/clock_win.h"
 #include "common/language_files_win.h"
 #include "common/program_folder_win.h"
@@ -63,6 +64,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     mv::ExecuteSynchronisation(environment.Deps(), run.job, run.preview);
   });
   if (!program.Create()) return 1;
+  mv::ProgramJobTimer jobTimer(program, registry, clock);
   if (program.CompleteStartup()) RunMessageLoop(program);
   program.Shutdown();
   return 0;

@@ -1,5 +1,6 @@
 #include "app/shell/ui/main_program_win.h"
 
+#include "app/automation/calendar.h"
 #include "app/jobs/job_store.h"
 #include "app/jobs/preview_exclusion.h"
 #include "app/run/batch.h"
@@ -48,9 +49,10 @@ MainProgram::MainProgram(Registry& registry, Clock& clock, LanguageFiles& langua
                                  .programFolder = setup_.programFolder},
               Hooks()),
       runScreen_(window_, state_, strings_),
-      // Folder watchers and the schedule calendar join the program later; a
-      // saved job then has no watcher to stop and no time-of-day start.
-      storeHooks_(setup_.appDataDir, [](const JobName&) {}, [](const JobName&) { return 0.0; }),
+      // Folder watchers join the program later; a saved job then has no
+      // watcher to stop.
+      storeHooks_(setup_.appDataDir, [](const JobName&) {},
+                  [this](const JobName& job) { return ScheduleCalendar(registry_, clock_).GetJobDate(job); }),
       jobListHost_(*this, registry_, strings_, shell_, setup_.programFolder),
       jobList_({registry_, storeHooks_, strings_, clock_, jobListHost_, setup_.appDataDir,
                 [this](Form& dialog) { dialog.Translate(languageFiles_, language_.Current()); }}),

@@ -67,6 +67,12 @@ class MainProgram final {
   // The confirmation dialog of automatic starts (not owned); without one, a
   // job with "Confirm" runs as when the dialog cannot be shown: at once.
   void SetConfirmDialog(ConfirmDialog* dialog) { confirmDialog_ = dialog; }
+  // The scheduler's status text of a job (SetMinutesText); without one the
+  // status column stays empty.
+  void SetMinutesTextSource(std::function<std::wstring(const JobName& job)> source) {
+    minutesText_ = std::move(source);
+  }
+  std::wstring MinutesText(const JobName& job) { return minutesText_ ? minutesText_(job) : std::wstring(); }
   // The jobs that start with Windows ("/winstart"); without one the switch does nothing.
   void SetWinStartRunner(std::function<void()> runner) { runWinStart_ = std::move(runner); }
   // The automation's start at the end of Create (drive letters, the drive
@@ -121,6 +127,7 @@ class MainProgram final {
   MainRunView& RunScreens() { return runScreen_.View(); }
   WindowLanguage& Language() { return language_; }
   RunState& State() { return state_; }
+  const LangStrings& Strings() const { return strings_; }
   const TProgramOptions& Options() const { return options_; }
 
  private:
@@ -149,6 +156,7 @@ class MainProgram final {
   JobRunner runJob_;
   std::function<void(bool running)> setJobTimer_;
   ConfirmDialog* confirmDialog_ = nullptr;
+  std::function<std::wstring(const JobName& job)> minutesText_;
   std::function<void()> runWinStart_;
   std::function<void()> startAutomation_;
   std::function<void()> stopAutomation_;

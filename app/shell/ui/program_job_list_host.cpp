@@ -8,6 +8,8 @@
 
 namespace mv {
 
+std::wstring ProgramJobListHost::MinutesText(const JobName& job) { return program_.MinutesText(job); }
+
 void ProgramJobListHost::BeginBatch(int jobCount) { mv::BeginBatch(program_.State(), jobCount); }
 
 void ProgramJobListHost::RunJob(const JobName& job, PreviewType preview) { program_.RunJob(job, preview); }

@@ -21,9 +21,7 @@ class ProgramJobListHost final : public JobListHost {
       : program_(program), registry_(registry), strings_(strings), shell_(shell),
         programFolder_(std::move(programFolder)) {}
 
-  // The scheduler composes the next-start text; until it joins the program
-  // the status column shows none.
-  std::wstring MinutesText(const JobName&) override { return L""; }
+  std::wstring MinutesText(const JobName& job) override;
   void BeginBatch(int jobCount) override;
   void RunJob(const JobName& job, PreviewType preview) override;
   void SetJobTimerEnabled(bool enabled) override;
