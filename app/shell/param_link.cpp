@@ -18,10 +18,7 @@ void StartNamedJob(const std::wstring& name, const ParamLinkServices& s) {
   const StartAnswer answer = ConfirmedStart(values, name, s.strings, s.confirmDialog);
   switch (answer.choice) {
     case StartChoice::RunNow:
-      BeginBatch(s.runState, 0);
-      s.host.SetJobStatus(name, s.strings.Str(Msg::Running));
-      s.host.ExecuteSynchronisation(*job);
-      s.host.ShowNextStart(name);
+      RunConfirmedJob(*job, s);
       break;
     case StartChoice::Skip:
       values.SetDate(jv::NextSync, ScheduleCalendar(s.registry, s.clock).GetJobDate(*job));
@@ -34,6 +31,13 @@ void StartNamedJob(const std::wstring& name, const ParamLinkServices& s) {
 }
 
 }  // namespace
+
+void RunConfirmedJob(const JobName& job, const ParamLinkServices& services) {
+  BeginBatch(services.runState, 0);
+  services.host.SetJobStatus(job.Text(), services.strings.Str(Msg::Running));
+  services.host.ExecuteSynchronisation(job);
+  services.host.ShowNextStart(job.Text());
+}
 
 void ParseParamLink(std::wstring_view commandLine, const ParamLinkServices& services) {
   for (const std::wstring& name : ParseParamLinkNames(commandLine)) {

@@ -43,6 +43,10 @@ struct ParamLinkServices {
   ParamLinkHost& host;
 };
 
+// The confirmed start's "run now": a batch of its own (SyncsInQueue 0), the
+// status starting, the run, then the job's next-start text.
+void RunConfirmedJob(const JobName& job, const ParamLinkServices& services);
+
 // For each name after "/start" (see ParseParamLinkNames), in order: stops the
 // job timer; ignores a name that names no job key; otherwise asks the
 // confirmed start and runs the job as a batch of its own (SyncsInQueue 0),

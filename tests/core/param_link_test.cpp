@@ -2,6 +2,7 @@
 
 #include "app/jobs/job_values.h"
 #include "app/shell/param_link.h"
+#include "app/shell/win_start.h"
 #include "common/reg_values.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/scripted_confirm_dialog.h"
@@ -33,6 +34,7 @@ class ParamLink : public ::testing::Test {
  protected:
   ParamLink() {
     strings_.Set(18, L" Min.");
+    strings_.Set(63, L"Inaktiv");
     strings_.Set(65, L"Wird durchgeführt...");
     strings_.Set(66, L"Auftrag '");
     strings_.Set(67, L"' hat den Synchronisationszeitpunkt erreicht.");
@@ -129,6 +131,41 @@ TEST_F(ParamLink, AConfirmationThatCannotBeShownRunsTheJobNow) {
   EXPECT_EQ(Run(L"x.exe /start A"), expected);
   EXPECT_EQ(dialog_.labels.size(), 1u);
   EXPECT_EQ(Job(L"A").Bool(jv::Confirm), true) << "nothing was answered, so the job keeps asking";
+}
+
+TEST_F(ParamLink, TheStartWithWindowsRunsTheListsStartJobsOfTodayThroughTheConfirmedStart) {
+  // A time-of-day job at 07:15 on weekdays, Monday's start passed: the next
+  // regular start is Tuesday 07:15.
+  const auto startJob = [this](const wchar_t* name) {
+    const RegValues job = Job(name);
+    job.SetBool(jv::StartEnabled, true);
+    job.SetBool(jv::TimeEnabled, true);
+    job.SetText(jv::Time, L"07:15");
+    return job;
+  };
+  startJob(L"Aus");                                    // deactivated: its status says so
+  Job(L"Manuell");                                     // no start with Windows
+  startJob(L"Wochenende").SetBool(L"OnMonday", false);  // not on Mondays
+  startJob(L"Boot");
+  startJob(L"Frage").SetBool(jv::Confirm, true);
+  startJob(L"Weg");  // its key is gone by the time the list is walked
+  reg_.DeleteTree(JobKeyPath(*JobName::Make(L"Weg")));
+  dialog_.reply = ConfirmReply{{StartChoice::Later, 15}, true};
+  const std::vector<JobListEntry> list = {{.caption = L"Aus", .status = L"Inaktiv"}, {.caption = L"Manuell"},
+                                          {.caption = L"Wochenende"}, {.caption = L"Boot"},
+                                          {.caption = L"Frage"},      {.caption = L"Weg"}};
+
+  RunWinStartJobs(list, {reg_, clock_, strings_, state_, dialog_, host_});
+
+  const std::vector<std::wstring> expected = {L"stop timer", L"status Boot: Wird durchgeführt...", L"run Boot queue 0",
+                                              L"next start Boot", L"stop timer", L"start timer"};
+  EXPECT_EQ(host_.events, expected);
+  EXPECT_EQ(dialog_.labels, std::vector<std::wstring>{L"Auftrag 'Frage' hat den Synchronisationszeitpunkt erreicht."});
+  // "Later" is no start now: the job waits for its next regular start.
+  EXPECT_NEAR(Job(L"Frage").DateOr(jv::NextSync, 0), At(2026, 12, 15, 7, 15), 1e-8);
+  EXPECT_EQ(Job(L"Frage").Bool(jv::Confirm), false);
+  EXPECT_FALSE(Job(L"Boot").Exists(jv::NextSync)) << "the run writes it, not the start";
+  EXPECT_FALSE(reg_.KeyExists(JobKeyPath(*JobName::Make(L"Weg"))));
 }
 
 }  // namespace

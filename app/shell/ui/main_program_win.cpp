@@ -15,6 +15,7 @@
 #include "app/shell/single_instance_win.h"
 #include "app/shell/startup_values.h"
 #include "app/shell/system_date_time_win.h"
+#include "app/shell/win_start.h"
 #include "app/shell/ui/language_menu_win.h"
 
 namespace mv {
@@ -156,10 +157,13 @@ void MainProgram::EndProgram() {
   PostQuitMessage(0);
 }
 
+ParamLinkServices MainProgram::CommandLineServices(ConfirmDialog& noDialog) {
+  return {registry_, clock_, strings_, state_, confirmDialog_ ? *confirmDialog_ : noDialog, paramLinkHost_};
+}
+
 void MainProgram::RunNamedJobs(std::wstring_view commandLine) {
   NoConfirmDialog noDialog;
-  ConfirmDialog& dialog = confirmDialog_ ? *confirmDialog_ : noDialog;
-  ParseParamLink(commandLine, {registry_, clock_, strings_, state_, dialog, paramLinkHost_});
+  ParseParamLink(commandLine, CommandLineServices(noDialog));
 }
 
 void MainProgram::SetJobTimerEnabled(bool enabled) {
@@ -167,7 +171,8 @@ void MainProgram::SetJobTimerEnabled(bool enabled) {
 }
 
 void MainProgram::RunWinStartJobs() {
-  if (runWinStart_) runWinStart_();
+  NoConfirmDialog noDialog;
+  mv::RunWinStartJobs(jobList_.Model().Entries(), CommandLineServices(noDialog));
 }
 
 void MainProgram::ShowVersion() { window_.SetVersionText(VersionLabelText(RunningFileVersion())); }

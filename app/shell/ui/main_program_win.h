@@ -73,8 +73,6 @@ class MainProgram final {
     minutesText_ = std::move(source);
   }
   std::wstring MinutesText(const JobName& job) { return minutesText_ ? minutesText_(job) : std::wstring(); }
-  // The jobs that start with Windows ("/winstart"); without one the switch does nothing.
-  void SetWinStartRunner(std::function<void()> runner) { runWinStart_ = std::move(runner); }
   // The automation's start at the end of Create (drive letters, the drive
   // mapping timer, the USB watcher, the hotkeys) and its end in Shutdown
   // (before the window settings are stored).
@@ -132,6 +130,9 @@ class MainProgram final {
 
  private:
   MainWindowHooks Hooks();
+  // What the command line's job starts use; `noDialog` stands in for a missing
+  // confirmation dialog.
+  ParamLinkServices CommandLineServices(ConfirmDialog& noDialog);
   std::optional<LRESULT> OnProgramMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnLanguageButton();
   void WriteLogEntry(const std::vector<std::wstring>& lines);
@@ -157,7 +158,6 @@ class MainProgram final {
   std::function<void(bool running)> setJobTimer_;
   ConfirmDialog* confirmDialog_ = nullptr;
   std::function<std::wstring(const JobName& job)> minutesText_;
-  std::function<void()> runWinStart_;
   std::function<void()> startAutomation_;
   std::function<void()> stopAutomation_;
   bool logWritten_ = false;
