@@ -92,9 +92,9 @@ class ProgramJobTimerTest : public UiTest {
     return entry ? list.Entries()[*entry].status : L"(no entry)";
   }
 
-  // Lets the program's message loop run until `done` or a few seconds have passed.
-  bool RunLoopUntil(const std::function<bool()>& done) {
-    const ULONGLONG end = GetTickCount64() + 5000;
+  // Lets the program's message loop run until `done` or `limitMs` have passed.
+  bool RunLoopUntil(const std::function<bool()>& done, ULONGLONG limitMs = 5000) {
+    const ULONGLONG end = GetTickCount64() + limitMs;
     while (!done() && GetTickCount64() < end) {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
       PumpMessages();
@@ -146,7 +146,7 @@ TEST_F(ProgramJobTimerTest, TheWindowTimerDrivesTheTicksAndTheSwitchStopsThem) {
   program_->SetJobTimerEnabled(false);
   const std::wstring stopped = Status();
   const std::size_t runsWhenStopped = runs_.size();
-  RunLoopUntil([] { return false; });
+  RunLoopUntil([] { return false; }, 300);  // ten intervals
   EXPECT_EQ(Status(), stopped);
   EXPECT_EQ(runs_.size(), runsWhenStopped);
   EXPECT_FALSE(jobTimer_->Timer().IsEnabled());
