@@ -151,9 +151,12 @@ TEST_F(ParamLink, TheStartWithWindowsRunsTheListsStartJobsOfTodayThroughTheConfi
   startJob(L"Weg");  // its key is gone by the time the list is walked
   reg_.DeleteTree(JobKeyPath(*JobName::Make(L"Weg")));
   dialog_.reply = ConfirmReply{{StartChoice::Later, 15}, true};
-  const std::vector<JobListEntry> list = {{.caption = L"Aus", .status = L"Inaktiv"}, {.caption = L"Manuell"},
-                                          {.caption = L"Wochenende"}, {.caption = L"Boot"},
-                                          {.caption = L"Frage"},      {.caption = L"Weg"}};
+  std::vector<JobListEntry> list;
+  for (const wchar_t* caption : {L"Aus", L"Manuell", L"Wochenende", L"Boot", L"Frage", L"Weg"}) {
+    list.emplace_back().caption = caption;
+    list.back().status = L"1 Min.";
+  }
+  list.front().status = L"Inaktiv";
 
   RunWinStartJobs(list, {reg_, clock_, strings_, state_, dialog_, host_});
 
