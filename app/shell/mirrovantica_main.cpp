@@ -62,6 +62,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                          appDataDir, programFolder);
     mv::ExecuteSynchronisation(environment.Deps(), run.job, run.preview);
   });
+  hooks.SetFolderWatchers([&](const mv::JobName& job) { program.Watchers().TerminateDwThread(job); },
+                          [&](const mv::JobName& job, std::uint32_t pauseMs) { program.Watchers().StartDwThread(job, pauseMs); });
   if (!program.Create()) return 1;
   if (program.CompleteStartup()) RunMessageLoop(program);
   program.Shutdown();
