@@ -5,8 +5,8 @@
 // still (a tick, a run, the wizard or the options page) is ignored.
 
 #include <cstdint>
-#include <string>
 
+#include "app/automation/job_start_host.h"
 #include "app/jobs/job_name.h"
 #include "common/language.h"
 #include "common/registry.h"
@@ -15,19 +15,9 @@
 namespace mv {
 
 // What the main program lends to a hotkey start.
-class HotkeyStartHost {
+class HotkeyStartHost : public JobStartHost {
  public:
-  virtual ~HotkeyStartHost() = default;
   virtual bool JobTimerRunning() = 0;
-  virtual void StopJobTimer() = 0;
-  virtual void StartJobTimerIfStopped() = 0;
-  // Puts `text` into the status column of the first entry whose caption is
-  // `jobName`; does nothing when there is no such entry.
-  virtual void SetJobStatus(const std::wstring& jobName, const std::wstring& text) = 0;
-  // Puts the job's next-start text into that status column.
-  virtual void ShowNextStart(const std::wstring& jobName) = 0;
-  // One run with preview type 0; returns when the run and its actions are done.
-  virtual void ExecuteSynchronisation(const JobName& job) = 0;
 };
 
 struct HotkeyStartServices {

@@ -9,7 +9,8 @@ namespace mv {
 
 class MainProgram;
 
-class ProgramParamLinkHost final : public ParamLinkHost, public HotkeyStartHost {
+// A HotkeyStartHost is a ParamLinkHost that also tells whether the job timer runs.
+class ProgramParamLinkHost final : public HotkeyStartHost {
  public:
   explicit ProgramParamLinkHost(MainProgram& program) : program_(program) {}
 
