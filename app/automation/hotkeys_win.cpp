@@ -6,6 +6,7 @@
 #include "common/reg_values.h"
 
 namespace mv {
+namespace {
 
 UINT HotkeyModifiers(const HotkeyCombination& combination) {
   UINT modifiers = 0;
@@ -14,6 +15,8 @@ UINT HotkeyModifiers(const HotkeyCombination& combination) {
   if (combination.alt) modifiers |= MOD_ALT;
   return modifiers;
 }
+
+}  // namespace
 
 void RegisterHotkeys(Registry& reg, HWND window) {
   for (const JobHotkey& hotkey : JobsWithHotkeys(reg)) {

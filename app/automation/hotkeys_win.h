@@ -5,13 +5,9 @@
 
 #include <windows.h>
 
-#include "app/jobs/hotkey_text.h"
 #include "common/registry.h"
 
 namespace mv {
-
-// The Windows hotkey modifiers of a combination (MOD_SHIFT, MOD_CONTROL, MOD_ALT).
-UINT HotkeyModifiers(const HotkeyCombination& combination);
 
 // RegisterHotkeys: every job with a hotkey (JobsWithHotkeys) is registered
 // for `window` and gets "HotkeyID" = its atom. A registration that Windows
