@@ -14,6 +14,7 @@
 #include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
+#include "tests/support/wizard_walk_win.h"
 
 namespace mv::test {
 namespace {
@@ -98,6 +99,27 @@ TEST_F(MainProgramAutomationTest, AChangeInAWatchedFolderIsRecordedInTheJobUntil
 
   program_->Shutdown();
   EXPECT_EQ(program_->Watchers().SlotCount(), 0u);
+}
+
+TEST_F(MainProgramAutomationTest, AJobSavedInTheWizardIsWatchedAtOnce) {
+  const std::wstring source = folder_ + L"Quelle";
+  const std::wstring target = folder_ + L"Ziel";
+  ASSERT_TRUE(CreateDirectoryW(source.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(target.c_str(), nullptr));
+  Start();
+  EXPECT_EQ(program_->Watchers().SlotCount(), 0u);
+
+  program_->Wizard().OpenForNew();
+  WizardPageSet& pages = program_->Wizard().Pages();
+  pages.folders.editFolder1.SetText(source);
+  pages.folders.editFolder2.SetText(target);
+  SendMessageW(pages.direction.checkDown.Handle(), BM_CLICK, 0, 0);
+  pages.automation.checkDir2.SetChecked(true);
+  pages.finalSettings.editName.SetText(L"Belege");
+  FinishWithNext(program_->Wizard().Wizard());
+  ASSERT_FALSE(program_->Wizard().Wizard().IsOpen()) << "the job was not saved";
+  EXPECT_EQ(program_->Watchers().SlotCount(), 1u);
+  EXPECT_EQ(program_->Watchers().WatchingCount(), 1u);
 }
 
 }  // namespace
