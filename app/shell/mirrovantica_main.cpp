@@ -63,6 +63,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                          appDataDir, programFolder);
     mv::ExecuteSynchronisation(environment.Deps(), run.job, run.preview);
   });
+  hooks.SetFolderWatchers([&](const mv::JobName& job) { program.Watchers().TerminateDwThread(job); },
+                          [&](const mv::JobName& job, std::uint32_t pauseMs) { program.Watchers().StartDwThread(job, pauseMs); });
   if (!program.Create()) return 1;
   mv::ProgramJobTimer jobTimer(program, registry, clock);
   if (program.CompleteStartup()) RunMessageLoop(program);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/automation/confirmed_start.h"
+#include "app/automation/job_start_host.h"
 #include "app/jobs/job_name.h"
 #include "app/run/run_state.h"
 #include "common/clock.h"
@@ -15,24 +16,8 @@
 
 namespace mv {
 
-// What the main program lends to the command-line start: its job timer, the
-// status column of its job list and the run itself.
-class ParamLinkHost {
- public:
-  virtual ~ParamLinkHost() = default;
-  // The job timer stands still while the names are dispatched, so that the
-  // scheduler starts nothing in between.
-  virtual void StopJobTimer() = 0;
-  virtual void StartJobTimerIfStopped() = 0;
-  // Puts `text` into the status column of the first job list entry whose
-  // caption equals `jobName`; does nothing when there is no such entry.
-  virtual void SetJobStatus(const std::wstring& jobName, const std::wstring& text) = 0;
-  // Puts the job's next-start text into that status column.
-  virtual void ShowNextStart(const std::wstring& jobName) = 0;
-  // One run of the job with preview type 0; returns when the run, its report
-  // and its actions are complete.
-  virtual void ExecuteSynchronisation(const JobName& job) = 0;
-};
+// What the main program lends to the command-line start.
+using ParamLinkHost = JobStartHost;
 
 struct ParamLinkServices {
   Registry& registry;

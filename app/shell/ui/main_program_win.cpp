@@ -1,6 +1,7 @@
 #include "app/shell/ui/main_program_win.h"
 
 #include "app/automation/calendar.h"
+#include "app/automation/folder_change.h"
 #include "app/jobs/job_store.h"
 #include "app/jobs/preview_exclusion.h"
 #include "app/run/batch.h"
@@ -50,9 +51,7 @@ MainProgram::MainProgram(Registry& registry, Clock& clock, LanguageFiles& langua
                                  .programFolder = setup_.programFolder},
               Hooks()),
       runScreen_(window_, state_, strings_),
-      // Folder watchers join the program later; a saved job then has no
-      // watcher to stop.
-      storeHooks_(setup_.appDataDir, [](const JobName&) {},
+      storeHooks_(setup_.appDataDir, [this](const JobName& job) { folderWatchers_.TerminateDwThread(job); },
                   [this](const JobName& job) { return ScheduleCalendar(registry_, clock_).GetJobDate(job); }),
       jobListHost_(*this, registry_, strings_, shell_, setup_.programFolder),
       jobList_({registry_, storeHooks_, strings_, clock_, jobListHost_, setup_.appDataDir,
@@ -67,7 +66,10 @@ MainProgram::MainProgram(Registry& registry, Clock& clock, LanguageFiles& langua
                .jobList = jobList_,
                .options = options_,
                .translate = [this](Form& dialog) { dialog.Translate(languageFiles_, language_.Current()); },
-               .language = [this] { return language_.Current(); }}) {}
+               .language = [this] { return language_.Current(); },
+               .startFolderWatchers = [this](const JobName& job) { folderWatchers_.StartDwThread(job, 0); },
+               .registerHotkeys = [this] { hotkeys_.Register(); },
+               .unregisterHotkeys = [this] { hotkeys_.Unregister(); }}) {}
 
 MainProgram::~MainProgram() = default;
 
@@ -111,6 +113,12 @@ bool MainProgram::Create() {
   ApplyStoredPriority(registry_);
   options_ = LoadProgOptions(registry_, clock_, setup_.appDataDir);
   if (startAutomation_) startAutomation_();
+  hotkeys_.Register();
+  // Without its window no watcher reports; the jobs then start by other means only.
+  folderWatchers_.Create();
+  folderWatchers_.onFired = [this](const JobName& job) {
+    RecordFolderChange(registry_, job, strings_, statusColumn_);
+  };
 
   language_.AddWindow(window_);
   language_.AddWindow(jobList_);
@@ -123,7 +131,10 @@ bool MainProgram::Create() {
     window_.SetLanguageButtonText(LanguageButtonText(language_.Current()));
     wizard_.Wizard().UpdateTexts();
   });
-  language_.AddAfterSwitch([this] { jobList_.Reload(); });
+  language_.AddAfterSwitch([this] {
+    jobList_.Reload();
+    folderWatchers_.StartDwThreads();
+  });
   return true;
 }
 
@@ -135,6 +146,8 @@ bool MainProgram::CompleteStartup() {
 
 void MainProgram::Shutdown() {
   if (stopAutomation_) stopAutomation_();
+  hotkeys_.Unregister();
+  folderWatchers_.TerminateDwThreads();
   window_.SaveWindowSettings();
   if (logWritten_ || !options_.Logfile) return;
   const EndCause cause = state_.IsShutdown ? EndCause::WindowsShutdown : EndCause::Quit;
@@ -168,6 +181,10 @@ void MainProgram::RunNamedJobs(std::wstring_view commandLine) {
 
 void MainProgram::SetJobTimerEnabled(bool enabled) {
   if (setJobTimer_) setJobTimer_(enabled);
+}
+
+bool MainProgram::JobTimerRunning() const {
+  return !state_.IsSynchronisation && (!jobTimerEnabled_ || jobTimerEnabled_());
 }
 
 void MainProgram::RunWinStartJobs() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/automation/ui/folder_watchers.h"
 #include "app/jobs/job_name.h"
 #include "app/jobs/job_store_hooks_win.h"
 #include "app/jobs/ui/job_list_page.h"
@@ -20,7 +21,9 @@
 #include "app/shell/shell_opener.h"
 #include "app/shell/startup_completion.h"
 #include "app/shell/ui/main_window_win.h"
+#include "app/shell/ui/program_hotkeys.h"
 #include "app/shell/ui/program_job_list_host.h"
+#include "app/shell/ui/program_job_status_column.h"
 #include "app/shell/ui/program_param_link_host.h"
 #include "app/shell/ui/program_startup_steps.h"
 #include "app/shell/ui/program_wizard.h"
@@ -64,6 +67,9 @@ class MainProgram final {
   // Starts (true) or stops (false) the scheduler's job timer; without one
   // there is no timer to switch.
   void SetJobTimerSwitch(std::function<void(bool running)> setJobTimer) { setJobTimer_ = std::move(setJobTimer); }
+  // Whether the scheduler's job timer is enabled; without one it counts as
+  // enabled. Hotkeys are ignored while it is not (nor while a job runs).
+  void SetJobTimerQuery(std::function<bool()> isEnabled) { jobTimerEnabled_ = std::move(isEnabled); }
   // The confirmation dialog of automatic starts (not owned); without one, a
   // job with "Confirm" runs as when the dialog cannot be shown: at once.
   void SetConfirmDialog(ConfirmDialog* dialog) { confirmDialog_ = dialog; }
@@ -101,6 +107,7 @@ class MainProgram final {
   void RunJob(const JobName& job, PreviewType preview);
   // Switches the scheduler's job timer, when there is one.
   void SetJobTimerEnabled(bool enabled);
+  bool JobTimerRunning() const;
   // ParseParamLink with the whole command line; returns when its runs are done.
   void RunNamedJobs(std::wstring_view commandLine);
   // The jobs that start with Windows; returns when their runs are done.
@@ -124,6 +131,8 @@ class MainProgram final {
   ProgramWizard& Wizard() { return wizard_; }
   MainRunView& RunScreens() { return runScreen_.View(); }
   WindowLanguage& Language() { return language_; }
+  FolderWatchers& Watchers() { return folderWatchers_; }
+  ProgramHotkeys& Hotkeys() { return hotkeys_; }
   RunState& State() { return state_; }
   const LangStrings& Strings() const { return strings_; }
   const TProgramOptions& Options() const { return options_; }
@@ -156,10 +165,14 @@ class MainProgram final {
   ProgramWizard wizard_;
   JobRunner runJob_;
   std::function<void(bool running)> setJobTimer_;
+  std::function<bool()> jobTimerEnabled_;
   ConfirmDialog* confirmDialog_ = nullptr;
   std::function<std::wstring(const JobName& job)> minutesText_;
   std::function<void()> startAutomation_;
   std::function<void()> stopAutomation_;
+  FolderWatchers folderWatchers_{registry_};
+  ProgramJobStatusColumn statusColumn_{jobList_};
+  ProgramHotkeys hotkeys_{window_, {registry_, strings_, state_, paramLinkHost_}};
   bool logWritten_ = false;
   bool endRequested_ = false;
 };

@@ -44,6 +44,7 @@ ProgramJobTimer::ProgramJobTimer(MainProgram& program, Registry& registry, Clock
   program.Language().AddWindow(recover_);
   program.SetConfirmDialog(&confirm_.Dialog());
   program.SetJobTimerSwitch([this](bool running) { timer_.SetEnabled(running); });
+  program.SetJobTimerQuery([this] { return timer_.IsEnabled(); });
   program.SetMinutesTextSource([this](const JobName& job) { return scheduler_.MinutesText(job); });
   program.Window().AddMessageHandler([this](UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
     // The id is compared first: the handler stays with the window, which
@@ -59,6 +60,7 @@ ProgramJobTimer::~ProgramJobTimer() {
   // The program may outlive this object: it must no longer reach it.
   program_.SetConfirmDialog(nullptr);
   program_.SetJobTimerSwitch(nullptr);
+  program_.SetJobTimerQuery(nullptr);
   program_.SetMinutesTextSource(nullptr);
 }
 

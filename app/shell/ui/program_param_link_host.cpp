@@ -4,6 +4,8 @@
 
 namespace mv {
 
+bool ProgramParamLinkHost::JobTimerRunning() { return program_.JobTimerRunning(); }
+
 void ProgramParamLinkHost::StopJobTimer() { program_.SetJobTimerEnabled(false); }
 
 void ProgramParamLinkHost::StartJobTimerIfStopped() { program_.SetJobTimerEnabled(true); }

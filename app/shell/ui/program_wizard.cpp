@@ -26,10 +26,11 @@ ProgramWizard::ProgramWizard(ProgramWizardServices services)
 
 JobWizardHooks ProgramWizard::Hooks() {
   return {.jobSaved = [this](const JobName& job) { ShowSavedJob(job); },
-          // Folder watchers join the program later; until then a saved job has none to start.
-          .startFolderWatchers = {},
-          // The program has no hotkeys to register again yet.
-          .closed = [this] { services_.window.ShowPage(PageId::JobList); }};
+          .startFolderWatchers = services_.startFolderWatchers,
+          .closed = [this] {
+            services_.window.ShowPage(PageId::JobList);
+            OnClosed();
+          }};
 }
 
 bool ProgramWizard::Create() {
@@ -69,16 +70,24 @@ void ProgramWizard::OpenForCopy(const JobName& job) {
   if (wizard_.OpenForCopy(job)) ShowWizardPage();
 }
 
+void ProgramWizard::OnClosed() {
+  if (services_.registerHotkeys) services_.registerHotkeys();
+}
+
 void ProgramWizard::ShowWizardPage() {
+  if (services_.unregisterHotkeys) services_.unregisterHotkeys();
   services_.jobList.panelJobInfo.Close();
   services_.window.ShowPage(PageId::Wizard);
 }
 
 void ProgramWizard::OnPageShown(PageId page) {
   if (page == PageId::Wizard) {
-    if (!wizard_.IsOpen()) wizard_.OpenForNew();
+    if (wizard_.IsOpen()) return;
+    wizard_.OpenForNew();
+    if (services_.unregisterHotkeys) services_.unregisterHotkeys();
   } else if (wizard_.IsOpen()) {
     wizard_.Discard();
+    OnClosed();
   }
 }
 

@@ -33,6 +33,12 @@ struct ProgramWizardServices {
   std::function<void(Form& dialog)> translate;
   // The language file in use ("deutsch", "english", ...).
   std::function<std::wstring()> language;
+  // Starts a saved job's folder watchers without a pause.
+  std::function<void(const JobName& job)> startFolderWatchers;
+  // The jobs' hotkeys: removed while the wizard is open, registered again
+  // whenever it closes.
+  std::function<void()> registerHotkeys;
+  std::function<void()> unregisterHotkeys;
 };
 
 class ProgramWizard {
@@ -44,7 +50,8 @@ class ProgramWizard {
   bool Create();
 
   // The wizard's page shows a new job, the job, or a copy of it; a job that
-  // cannot be loaded is reported and the page does not change.
+  // cannot be loaded is reported and the page does not change. An open
+  // wizard holds no hotkeys.
   void OpenForNew();
   void OpenForEdit(const JobName& job);
   void OpenForCopy(const JobName& job);
@@ -62,6 +69,8 @@ class ProgramWizard {
   // The job information panel closes; the wizard's page shows.
   void ShowWizardPage();
   void ShowSavedJob(const JobName& job);
+  // The wizard has closed, by its buttons or by leaving its page.
+  void OnClosed();
   std::vector<std::wstring> GroupNames() const;
 
   ProgramWizardServices services_;
