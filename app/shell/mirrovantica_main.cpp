@@ -15,6 +15,7 @@
 #include "app/shell/single_instance_win.h"
 #include "app/shell/ui/main_program_win.h"
 #include "app/shell/ui/program_job_timer.h"
+#include "app/shell/ui/program_shutdown.h"
 #include "common/clock_win.h"
 #include "common/language_files_win.h"
 #include "common/program_folder_win.h"
@@ -67,6 +68,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                           [&](const mv::JobName& job, std::uint32_t pauseMs) { program.Watchers().StartDwThread(job, pauseMs); });
   if (!program.Create()) return 1;
   mv::ProgramJobTimer jobTimer(program, registry, clock);
+  mv::ProgramShutdown sessionEnd(program, jobTimer.Timer(), hooks, registry, clock);
   if (program.CompleteStartup()) RunMessageLoop(program);
   program.Shutdown();
   return 0;

@@ -16,27 +16,39 @@ void StartNamedJob(const std::wstring& name, const ParamLinkServices& s) {
   if (!job || !s.registry.KeyExists(JobKeyPath(*job))) return;
   const RegValues values(s.registry, JobKeyPath(*job));
   const StartAnswer answer = ConfirmedStart(values, name, s.strings, s.confirmDialog);
-  switch (answer.choice) {
-    case StartChoice::RunNow:
-      RunConfirmedJob(*job, s);
-      break;
-    case StartChoice::Skip:
-      values.SetDate(jv::NextSync, ScheduleCalendar(s.registry, s.clock).GetJobDate(*job));
-      break;
-    case StartChoice::Later:
-      values.SetDate(jv::NextSync, s.clock.Now() + answer.laterMinutes / kMinutesPerDay);
-      s.host.SetJobStatus(name, std::to_wstring(answer.laterMinutes) + s.strings.Str(Msg::MinutesUnit));
-      break;
-  }
+  if (answer.choice == StartChoice::RunNow)
+    RunConfirmedJob(*job, s);
+  else
+    PutOffStart(*job, answer, values, s);
 }
 
 }  // namespace
 
 void RunConfirmedJob(const JobName& job, const ParamLinkServices& services) {
   BeginBatch(services.runState, 0);
+  RunJobOfBatch(job, services);
+}
+
+void RunJobOfBatch(const JobName& job, const ParamLinkServices& services) {
   services.host.SetJobStatus(job.Text(), services.strings.Str(Msg::Running));
   services.host.ExecuteSynchronisation(job);
   services.host.ShowNextStart(job.Text());
+}
+
+void PutOffStart(const JobName& job, const StartAnswer& answer, const RegValues& values,
+                 const ParamLinkServices& services) {
+  switch (answer.choice) {
+    case StartChoice::RunNow:
+      break;
+    case StartChoice::Skip:
+      values.SetDate(jv::NextSync, ScheduleCalendar(services.registry, services.clock).GetJobDate(job));
+      break;
+    case StartChoice::Later:
+      values.SetDate(jv::NextSync, services.clock.Now() + answer.laterMinutes / kMinutesPerDay);
+      services.host.SetJobStatus(job.Text(),
+                                 std::to_wstring(answer.laterMinutes) + services.strings.Str(Msg::MinutesUnit));
+      break;
+  }
 }
 
 void ParseParamLink(std::wstring_view commandLine, const ParamLinkServices& services) {

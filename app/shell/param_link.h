@@ -12,6 +12,7 @@
 #include "app/run/run_state.h"
 #include "common/clock.h"
 #include "common/language.h"
+#include "common/reg_values.h"
 #include "common/registry.h"
 
 namespace mv {
@@ -31,6 +32,14 @@ struct ParamLinkServices {
 // The confirmed start's "run now": a batch of its own (SyncsInQueue 0), the
 // status starting, the run, then the job's next-start text.
 void RunConfirmedJob(const JobName& job, const ParamLinkServices& services);
+// The same within a batch that is already counted: the status starting, the
+// run (which counts the batch down), then the job's next-start text.
+void RunJobOfBatch(const JobName& job, const ParamLinkServices& services);
+// The confirmed start's other answers: skip writes "NextSync" = the next
+// regular start; later by N writes "NextSync" = now + N minutes and the
+// status "N" + Str18. Run now does nothing here.
+void PutOffStart(const JobName& job, const StartAnswer& answer, const RegValues& values,
+                 const ParamLinkServices& services);
 
 // For each name after "/start" (see ParseParamLinkNames), in order: stops the
 // job timer; ignores a name that names no job key; otherwise asks the

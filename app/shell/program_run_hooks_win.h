@@ -1,11 +1,12 @@
 #pragma once
 // The run hooks of the program as it stands: the system is kept running for
-// the duration of a run, the next start comes from the schedule, and the
-// job's folder watchers stop for the run and start again after it. The job
-// actions, the follow-up job, the shutdown-block reason, the power action and
-// ending the program from a run are not part of the program yet; their hooks
-// do nothing, so a run behaves as for a job without actions and a batch ends
-// without a power action.
+// the duration of a run, the next start comes from the schedule, the job's
+// folder watchers stop for the run and start again after it, and a batch that
+// ends after Windows asked to end the session withdraws the shutdown-block
+// reason and ends the program. The job actions, the follow-up job and the
+// power action are not part of the program yet; their hooks do nothing, so a
+// run behaves as for a job without actions and a batch ends without a power
+// action.
 
 #include <functional>
 
@@ -40,9 +41,19 @@ class ProgramRunHooks final : public RunHooks {
   void KeepSystemRunning() override;
   // Continuous only: the earlier request is withdrawn.
   void ReleaseSystemRunning() override;
-  void WithdrawShutdownBlockReason() override {}
+  // The owner of the shutdown-block reason and of the program's end; without
+  // them the two hooks do nothing.
+  void SetProgramEnd(std::function<void()> withdrawBlockReason, std::function<void()> endApplication) {
+    withdrawBlockReason_ = std::move(withdrawBlockReason);
+    endApplication_ = std::move(endApplication);
+  }
+  void WithdrawShutdownBlockReason() override {
+    if (withdrawBlockReason_) withdrawBlockReason_();
+  }
   void CarryOutPowerAction(PowerAction) override {}
-  void EndApplication() override {}
+  void EndApplication() override {
+    if (endApplication_) endApplication_();
+  }
   // The schedule calendar's next start of the job.
   double NextStartDate(const JobName& job) override;
 
@@ -51,6 +62,8 @@ class ProgramRunHooks final : public RunHooks {
   Clock& clock_;
   std::function<void(const JobName&)> stopWatchers_;
   std::function<void(const JobName&, std::uint32_t)> startWatchers_;
+  std::function<void()> withdrawBlockReason_;
+  std::function<void()> endApplication_;
 };
 
 }  // namespace mv

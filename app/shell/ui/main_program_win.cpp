@@ -16,6 +16,7 @@
 #include "app/shell/single_instance_win.h"
 #include "app/shell/startup_values.h"
 #include "app/shell/system_date_time_win.h"
+#include "app/shell/shutdown_jobs.h"
 #include "app/shell/win_start.h"
 #include "app/shell/ui/language_menu_win.h"
 
@@ -145,14 +146,15 @@ bool MainProgram::CompleteStartup() {
 }
 
 void MainProgram::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
   if (stopAutomation_) stopAutomation_();
   hotkeys_.Unregister();
   folderWatchers_.TerminateDwThreads();
   window_.SaveWindowSettings();
-  if (logWritten_ || !options_.Logfile) return;
+  if (!options_.Logfile) return;
   const EndCause cause = state_.IsShutdown ? EndCause::WindowsShutdown : EndCause::Quit;
   WriteLogEntry(ProgramEndLogEntry(SystemDateTimeText(), cause, strings_));
-  logWritten_ = true;
 }
 
 void MainProgram::RunJob(const JobName& job, PreviewType preview) {
@@ -190,6 +192,11 @@ bool MainProgram::JobTimerRunning() const {
 void MainProgram::RunWinStartJobs() {
   NoConfirmDialog noDialog;
   mv::RunWinStartJobs(jobList_.Model().Entries(), CommandLineServices(noDialog));
+}
+
+void MainProgram::RunShutdownJobs(const std::vector<JobName>& jobs) {
+  NoConfirmDialog noDialog;
+  mv::RunShutdownJobs(jobs, CommandLineServices(noDialog));
 }
 
 void MainProgram::ShowVersion() { window_.SetVersionText(VersionLabelText(RunningFileVersion())); }

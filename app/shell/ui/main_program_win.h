@@ -96,8 +96,10 @@ class MainProgram final {
   // at once because there are no language files.
   bool CompleteStartup();
   // The end of the program: the automation ends, the window settings are
-  // stored and the end entry is written to the log (once), naming Windows'
-  // shutdown as the cause when RunState::IsShutdown is set.
+  // stored and the end entry is written to the log, naming Windows' shutdown
+  // as the cause when RunState::IsShutdown is set. Only the first call acts:
+  // the end of the Windows session comes here before the message loop ends,
+  // and the entry point after it.
   void Shutdown();
 
   // Runs one job in the main window's screens (jobs from the tray, the
@@ -112,6 +114,9 @@ class MainProgram final {
   void RunNamedJobs(std::wstring_view commandLine);
   // The jobs that start with Windows; returns when their runs are done.
   void RunWinStartJobs();
+  // The jobs that start at the end of the Windows session, in this order;
+  // returns when their runs are done.
+  void RunShutdownJobs(const std::vector<JobName>& jobs);
   // Tells the application to end: the message loop ends after the current message.
   void EndProgram();
   // "Version a.b.c.d" in the main window's version label.
@@ -173,7 +178,7 @@ class MainProgram final {
   FolderWatchers folderWatchers_{registry_};
   ProgramJobStatusColumn statusColumn_{jobList_};
   ProgramHotkeys hotkeys_{window_, {registry_, strings_, state_, paramLinkHost_}};
-  bool logWritten_ = false;
+  bool shutDown_ = false;
   bool endRequested_ = false;
 };
 
