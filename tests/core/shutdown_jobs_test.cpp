@@ -1,36 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/jobs/job_values.h"
-#include "app/run/batch.h"
 #include "app/shell/shutdown_jobs.h"
 #include "common/reg_values.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/recording_start_host.h"
 #include "tests/support/scripted_confirm_dialog.h"
 #include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
-
-// Records what the shutdown jobs ask of the main program; a run counts the
-// batch down as the real run does when it starts.
-class RecordingStartHost final : public ParamLinkHost {
- public:
-  explicit RecordingStartHost(RunState& state) : state_(state) {}
-  void StopJobTimer() override { events.push_back(L"stop timer"); }
-  void StartJobTimerIfStopped() override { events.push_back(L"start timer"); }
-  void SetJobStatus(const std::wstring& jobName, const std::wstring& text) override {
-    events.push_back(L"status " + jobName + L": " + text);
-  }
-  void ShowNextStart(const std::wstring& jobName) override { events.push_back(L"next start " + jobName); }
-  void ExecuteSynchronisation(const JobName& job) override {
-    events.push_back(L"run " + job.Text() + L" queue " + std::to_wstring(state_.SyncsInQueue));
-    CountRunIntoBatch(state_);
-  }
-  std::vector<std::wstring> events;
-
- private:
-  RunState& state_;
-};
 
 class ShutdownJobsTest : public ::testing::Test {
  protected:
@@ -190,11 +169,7 @@ TEST_F(ShutdownJobsTest, EachJobGoesThroughTheConfirmedStartAndTheLastRunEmpties
     EXPECT_EQ(host.events, c.events);
     EXPECT_EQ(dialog.labels, std::vector<std::wstring>{L"Auftrag 'Frage' ist dran."});
     EXPECT_EQ(state.SyncsInQueue, 0);
-    if (c.nextSync == 0) {
-      EXPECT_FALSE(asking.Exists(jv::NextSync));
-    } else {
-      EXPECT_NEAR(asking.DateOr(jv::NextSync, 0), c.nextSync, 1e-8);
-    }
+    ExpectNextSync(asking, c.nextSync);
   }
 }
 
