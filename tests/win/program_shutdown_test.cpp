@@ -11,6 +11,7 @@
 #include "app/jobs/job_name.h"
 #include "app/jobs/job_values.h"
 #include "app/shell/program_run_hooks_win.h"
+#include "app/shell/shutdown_block_reason_win.h"
 #include "app/shell/startup_values.h"
 #include "app/shell/ui/main_program_win.h"
 #include "app/shell/ui/program_job_timer.h"
@@ -159,6 +160,30 @@ TEST_F(ProgramShutdownTest, ARunInProgressKeepsTheSessionUntilItsEndEndsTheProgr
   hooks_.WithdrawShutdownBlockReason();
   hooks_.EndApplication();
   EXPECT_TRUE(program_->EndRequested());
+}
+
+using ShutdownBlockReasonTest = UiTest;
+
+TEST_F(ShutdownBlockReasonTest, TheFunctionsAreFoundInUser32AndCalled) {
+  const HWND window = CreateWindowExW(0, L"STATIC", L"Mirrovantica", WS_OVERLAPPED, 0, 0, 100, 100, nullptr,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(window, nullptr);
+  SetLastError(0);
+  const bool created = CreateShutdownBlockReason(window, L"Es l\u00E4uft eine Synchronisation.");
+  const DWORD createError = GetLastError();
+  SetLastError(0);
+  const bool destroyed = DestroyShutdownBlockReason(window);
+  const DWORD destroyError = GetLastError();
+  if (RunningUnderWine()) {
+    // Wine has both functions but answers every call with "not implemented";
+    // that error shows the call reached them.
+    EXPECT_EQ(createError, static_cast<DWORD>(ERROR_CALL_NOT_IMPLEMENTED));
+    EXPECT_EQ(destroyError, static_cast<DWORD>(ERROR_CALL_NOT_IMPLEMENTED));
+  } else {
+    EXPECT_TRUE(created);
+    EXPECT_TRUE(destroyed);
+  }
+  DestroyWindow(window);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ bool ProgramShutdown::Host::ShutdownJobWaits() {
               .empty();
 }
 
-// Under Wine the functions exist but fail; Windows then does not wait, which
-// changes nothing in what the program does.
+// A reason that cannot be registered is ignored: Windows then shows no reason
+// while it waits, and the program runs its jobs all the same.
 void ProgramShutdown::Host::BlockSessionEnd() {
   CreateShutdownBlockReason(owner_.Window(), ShutdownBlockReasonText(owner_.program_.Strings()));
 }
