@@ -192,6 +192,11 @@ void MainProgram::RunWinStartJobs() {
   mv::RunWinStartJobs(jobList_.Model().Entries(), CommandLineServices(noDialog));
 }
 
+void MainProgram::RunDeviceJobs(const DeviceEvent& event) {
+  NoConfirmDialog noDialog;
+  StartDeviceJobs(jobList_.Model().Entries(), event, CommandLineServices(noDialog));
+}
+
 void MainProgram::ShowVersion() { window_.SetVersionText(VersionLabelText(RunningFileVersion())); }
 
 bool MainProgram::LoadLanguage() {

@@ -14,6 +14,7 @@
 #include "app/run/run_settings.h"
 #include "app/run/run_state.h"
 #include "app/run/run_view.h"
+#include "app/shell/device_start.h"
 #include "app/shell/ui/main_window_run_screen.h"
 #include "app/shell/param_link.h"
 #include "common/program_options.h"
@@ -112,6 +113,9 @@ class MainProgram final {
   void RunNamedJobs(std::wstring_view commandLine);
   // The jobs that start with Windows; returns when their runs are done.
   void RunWinStartJobs();
+  // The jobs that wait for a USB device or drive letters (StartDeviceJobs);
+  // returns when their runs are done.
+  void RunDeviceJobs(const DeviceEvent& event);
   // Tells the application to end: the message loop ends after the current message.
   void EndProgram();
   // "Version a.b.c.d" in the main window's version label.
