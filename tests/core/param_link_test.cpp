@@ -5,30 +5,12 @@
 #include "app/shell/win_start.h"
 #include "common/reg_values.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/recording_start_host.h"
 #include "tests/support/scripted_confirm_dialog.h"
 #include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
-
-// Records what the command-line start asks of the main program, in order.
-class RecordingHost final : public ParamLinkHost {
- public:
-  explicit RecordingHost(const RunState& state) : state_(state) {}
-  void StopJobTimer() override { events.push_back(L"stop timer"); }
-  void StartJobTimerIfStopped() override { events.push_back(L"start timer"); }
-  void SetJobStatus(const std::wstring& jobName, const std::wstring& text) override {
-    events.push_back(L"status " + jobName + L": " + text);
-  }
-  void ShowNextStart(const std::wstring& jobName) override { events.push_back(L"next start " + jobName); }
-  void ExecuteSynchronisation(const JobName& job) override {
-    events.push_back(L"run " + job.Text() + L" queue " + std::to_wstring(state_.SyncsInQueue));
-  }
-  std::vector<std::wstring> events;
-
- private:
-  const RunState& state_;
-};
 
 class ParamLink : public ::testing::Test {
  protected:
@@ -55,7 +37,7 @@ class ParamLink : public ::testing::Test {
   LangStrings strings_;
   RunState state_;
   ScriptedConfirmDialog dialog_;
-  RecordingHost host_{state_};
+  RecordingStartHost host_{state_};
 };
 
 TEST_F(ParamLink, RunsTheNamedJobsInOrderEachAsABatchOfItsOwn) {
@@ -109,7 +91,7 @@ TEST_F(ParamLink, AJobThatWantsConfirmationIsAskedAndTheAnswerDecides) {
     job.SetText(jv::Time, L"07:15");
     ScriptedConfirmDialog dialog;
     dialog.reply = ConfirmReply{c.answer, c.dontAskAgain};
-    RecordingHost host(state_);
+    RecordingStartHost host(state_);
     ParseParamLink(L"x.exe /start Job", {reg, clock_, strings_, state_, dialog, host});
 
     EXPECT_EQ(host.events, c.events);
