@@ -18,6 +18,17 @@ device_event() {
   return "${PIPESTATUS[0]}"
 }
 
+# The device keys this test adds, from the outermost one that was missing.
+declare -A device_key=([USB]=$DEVICE_ID [USBSTOR]=$DISK_KIND)
+added_keys=()
+for parent in USB USBSTOR; do
+  if wine reg query "$ENUM_KEY\\$parent" >/dev/null 2>&1; then
+    added_keys+=("$ENUM_KEY\\$parent\\${device_key[$parent]}")
+  else
+    added_keys+=("$ENUM_KEY\\$parent")
+  fi
+done
+
 base=$(test_folder usb_arrival)
 mkdir -p "$base/dir1" "$base/dir2" "$base/reports"
 echo "from the stick" >"$base/dir1/a.txt"
@@ -41,7 +52,7 @@ wine "$MV_BIN_DIR/mirrovantica.exe" &
 program=$!
 clean_up() {
   kill $program 2>/dev/null || true
-  printf '[-%s]\n' "$ENUM_KEY\\USB\\$DEVICE_ID" "$ENUM_KEY\\USBSTOR\\$DISK_KIND" | import_reg
+  printf '[-%s]\n' "${added_keys[@]}" | import_reg
 }
 trap clean_up EXIT
 
