@@ -16,12 +16,11 @@
 #include <dbt.h>
 
 #include <chrono>
-#include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
-#include <vector>
+
+#include "tests/support/usb_broadcast_win.h"
 
 namespace {
 
@@ -41,16 +40,10 @@ HWND WaitForUsbWatcher(std::chrono::milliseconds timeout) {
 int SendUsbArrival(const std::wstring& name, std::chrono::milliseconds timeout) {
   const HWND window = WaitForUsbWatcher(timeout);
   if (!window) return kNoWindow;
-  // dbcc_size covers the name and its final null, as the system sends it.
-  const std::size_t size = offsetof(DEV_BROADCAST_DEVICEINTERFACE_W, dbcc_name) + (name.size() + 1) * sizeof(wchar_t);
-  std::vector<std::byte> buffer(size);
-  auto* broadcast = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W*>(buffer.data());
-  broadcast->dbcc_size = static_cast<DWORD>(size);
-  broadcast->dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
-  std::memcpy(broadcast->dbcc_name, name.c_str(), (name.size() + 1) * sizeof(wchar_t));
+  std::vector<std::byte> broadcast = mv::test::UsbBroadcast(name);
   DWORD_PTR result = 0;
   const LRESULT sent = SendMessageTimeoutW(window, WM_DEVICECHANGE, DBT_DEVICEARRIVAL,
-                                           reinterpret_cast<LPARAM>(broadcast), SMTO_NORMAL, 30000, &result);
+                                           reinterpret_cast<LPARAM>(broadcast.data()), SMTO_NORMAL, 30000, &result);
   return sent ? kDone : kCallFailed;
 }
 
