@@ -7,10 +7,7 @@
 #include "app/jobs/job_values.h"
 #include "app/shell/device_start.h"
 #include "common/reg_values.h"
-#include "tests/support/memory_registry.h"
-#include "tests/support/recording_start_host.h"
-#include "tests/support/scripted_confirm_dialog.h"
-#include "tests/support/test_clock.h"
+#include "tests/support/job_start_fixture.h"
 
 namespace mv::test {
 namespace {
@@ -36,64 +33,46 @@ TEST(NewDrives, AreTheLettersPresentNowThatWereAbsentBefore) {
 }
 
 TEST(JobWaitsForDevice, NeedsItsSwitchAndItsDevice) {
+  // A USB job keeps its device's name, a drive job its letter.
+  enum class Kind { Usb, Drive };
   struct Case {
     const char* what;
+    Kind kind;
     std::optional<bool> enabled;
     std::optional<std::wstring> name;
     DeviceEvent event;
     bool waits;
   };
   const std::wstring stick = L"SanDisk Cruzer USB Device";
-  const Case usbCases[] = {
-      {"its stick", true, stick, UsbArrival{stick}, true},
-      {"another stick", true, L"Kingston DataTraveler", UsbArrival{stick}, false},
-      {"the name compares exactly", true, L"sandisk cruzer usb device", UsbArrival{stick}, false},
-      {"switched off", false, stick, UsbArrival{stick}, false},
-      {"no switch", std::nullopt, stick, UsbArrival{stick}, false},
-      {"no name never matches a device without one", true, std::nullopt, UsbArrival{L""}, false},
-      {"an empty name matches a device without one", true, L"", UsbArrival{L""}, true},
-      {"drive letters are no USB device", true, L"E:", NewDriveLetters{{L"E:"}}, false},
+  const Case cases[] = {
+      {"its stick", Kind::Usb, true, stick, UsbArrival{stick}, true},
+      {"another stick", Kind::Usb, true, L"Kingston DataTraveler", UsbArrival{stick}, false},
+      {"the device name compares exactly", Kind::Usb, true, L"sandisk cruzer usb device", UsbArrival{stick}, false},
+      {"USB switched off", Kind::Usb, false, stick, UsbArrival{stick}, false},
+      {"no USB switch", Kind::Usb, std::nullopt, stick, UsbArrival{stick}, false},
+      {"no device name never matches a device without one", Kind::Usb, true, std::nullopt, UsbArrival{L""}, false},
+      {"an empty device name matches a device without one", Kind::Usb, true, L"", UsbArrival{L""}, true},
+      {"drive letters are no USB device", Kind::Usb, true, L"E:", NewDriveLetters{{L"E:"}}, false},
+      {"one of the new letters", Kind::Drive, true, L"F:", NewDriveLetters{{L"E:", L"F:"}}, true},
+      {"letters compare without case", Kind::Drive, true, L"e:", NewDriveLetters{{L"E:"}}, true},
+      {"not among the new letters", Kind::Drive, true, L"G:", NewDriveLetters{{L"E:", L"F:"}}, false},
+      {"drive switched off", Kind::Drive, false, L"E:", NewDriveLetters{{L"E:"}}, false},
+      {"no drive switch", Kind::Drive, std::nullopt, L"E:", NewDriveLetters{{L"E:"}}, false},
+      {"no letter", Kind::Drive, true, std::nullopt, NewDriveLetters{{L"E:"}}, false},
+      {"a USB device is no drive letter", Kind::Drive, true, L"E:", UsbArrival{L"E:"}, false},
   };
-  for (const Case& c : usbCases) {
+  for (const Case& c : cases) {
     MemoryRegistry reg;
     const RegValues job(reg, L"Job");
-    if (c.enabled) job.SetBool(jv::UsbEnabled, *c.enabled);
-    if (c.name) job.SetText(jv::UsbName, *c.name);
-    EXPECT_EQ(JobWaitsForDevice(job, c.event), c.waits) << "USB: " << c.what;
-  }
-  const Case mappingCases[] = {
-      {"one of the new letters", true, L"F:", NewDriveLetters{{L"E:", L"F:"}}, true},
-      {"letters compare without case", true, L"e:", NewDriveLetters{{L"E:"}}, true},
-      {"not among the new letters", true, L"G:", NewDriveLetters{{L"E:", L"F:"}}, false},
-      {"switched off", false, L"E:", NewDriveLetters{{L"E:"}}, false},
-      {"no switch", std::nullopt, L"E:", NewDriveLetters{{L"E:"}}, false},
-      {"no letter", true, std::nullopt, NewDriveLetters{{L"E:"}}, false},
-      {"a USB device is no drive letter", true, L"E:", UsbArrival{L"E:"}, false},
-  };
-  for (const Case& c : mappingCases) {
-    MemoryRegistry reg;
-    const RegValues job(reg, L"Job");
-    if (c.enabled) job.SetBool(jv::MappingEnabled, *c.enabled);
-    if (c.name) job.SetText(jv::MappingName, *c.name);
-    EXPECT_EQ(JobWaitsForDevice(job, c.event), c.waits) << "drive: " << c.what;
+    const bool usb = c.kind == Kind::Usb;
+    if (c.enabled) job.SetBool(usb ? jv::UsbEnabled : jv::MappingEnabled, *c.enabled);
+    if (c.name) job.SetText(usb ? jv::UsbName : jv::MappingName, *c.name);
+    EXPECT_EQ(JobWaitsForDevice(job, c.event), c.waits) << c.what;
   }
 }
 
-class StartDeviceJobsTest : public ::testing::Test {
+class StartDeviceJobsTest : public JobStartFixture {
  protected:
-  StartDeviceJobsTest() {
-    strings_.Set(18, L" Min.");
-    strings_.Set(63, L"Inaktiv");
-    strings_.Set(65, L"Wird durchgeführt...");
-    strings_.Set(66, L"Auftrag '");
-    strings_.Set(67, L"' hat den Synchronisationszeitpunkt erreicht.");
-    state_.SyncsInQueue = 3;  // left over from an earlier batch
-  }
-  RegValues Job(const std::wstring& name) {
-    const RegValues job(reg_, JobKeyPath(*JobName::FromKeyName(name)));
-    reg_.CreateKey(job.Path());
-    return job;
-  }
   RegValues DriveJob(const std::wstring& name, const std::wstring& drive) {
     const RegValues job = Job(name);
     job.SetBool(jv::MappingEnabled, true);
@@ -104,14 +83,8 @@ class StartDeviceJobsTest : public ::testing::Test {
     list_.emplace_back().caption = caption;
     list_.back().status = status;
   }
-  void Start(const DeviceEvent& event) { StartDeviceJobs(list_, event, {reg_, clock_, strings_, state_, dialog_, host_}); }
+  void Start(const DeviceEvent& event) { StartDeviceJobs(list_, event, Services()); }
 
-  MemoryRegistry reg_;
-  TestClock clock_{{.date = At(2026, 12, 14, 9, 30)}};  // a Monday
-  LangStrings strings_;
-  RunState state_;
-  ScriptedConfirmDialog dialog_;
-  RecordingStartHost host_{state_};
   std::vector<JobListEntry> list_;
 };
 
@@ -157,13 +130,7 @@ TEST_F(StartDeviceJobsTest, WithoutAWaitingJobTheJobTimerIsLeftAlone) {
 }
 
 TEST_F(StartDeviceJobsTest, AJobThatWantsConfirmationIsAskedAndTheAnswerDecides) {
-  struct Case {
-    StartAnswer answer;
-    bool dontAskAgain;
-    std::vector<std::wstring> events;
-    double nextSync;  // 0: not written
-  };
-  const Case cases[] = {
+  const AnswerCase cases[] = {
       {{StartChoice::RunNow}, false,
        {L"stop timer", L"status Job: Wird durchgeführt...", L"run Job queue 0", L"next start Job", L"start timer"}, 0},
       // Skipping leaves the job waiting for the next time the drive appears.
@@ -172,26 +139,11 @@ TEST_F(StartDeviceJobsTest, AJobThatWantsConfirmationIsAskedAndTheAnswerDecides)
        At(2026, 12, 14, 9, 45)},
   };
   AddEntry(L"Job");
-  for (const Case& c : cases) {
-    reg_.DeleteTree(JobKeyPath(*JobName::Make(L"Job")));
-    const RegValues job = DriveJob(L"Job", L"E:");
-    job.SetBool(jv::Confirm, true);
-    job.SetBool(jv::TimeEnabled, true);
-    job.SetText(jv::Time, L"07:15");
-    dialog_ = {};
-    dialog_.reply = ConfirmReply{c.answer, c.dontAskAgain};
-    host_.events.clear();
-
-    Start(NewDriveLetters{{L"E:"}});
-
-    EXPECT_EQ(host_.events, c.events);
-    EXPECT_EQ(dialog_.labels, std::vector<std::wstring>{L"Auftrag 'Job' hat den Synchronisationszeitpunkt erreicht."});
-    EXPECT_EQ(job.Bool(jv::Confirm), !c.dontAskAgain);
-    if (c.nextSync == 0) {
-      EXPECT_FALSE(job.Exists(jv::NextSync));
-    } else {
-      EXPECT_NEAR(job.DateOr(jv::NextSync, 0), c.nextSync, 1e-8);
-    }
+  for (const AnswerCase& c : cases) {
+    ExpectAnswer(c, [this] {
+      DriveJob(L"Job", L"E:");
+      Start(NewDriveLetters{{L"E:"}});
+    });
   }
 }
 
