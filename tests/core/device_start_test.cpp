@@ -94,16 +94,18 @@ TEST_F(StartDeviceJobsTest, RunsTheWaitingJobsOfTodayInListOrderEachAsABatchOfIt
   DriveJob(L"Andere", L"G:");                               // waits for another letter
   DriveJob(L"Zweite", L"F:");
   DriveJob(L"Erste", L"E:");
+  DriveJob(L"Auch", L"E:");  // the same letter: both start, in list order
   DriveJob(L"Weg", L"E:");  // its key is gone by the time the list is walked
   reg_.DeleteTree(JobKeyPath(*JobName::Make(L"Weg")));
   AddEntry(L"Aus", L"Inaktiv");
-  for (const wchar_t* caption : {L"Wochenende", L"Andere", L"Zweite", L"Erste", L"Weg"}) AddEntry(caption);
+  for (const wchar_t* caption : {L"Wochenende", L"Andere", L"Zweite", L"Erste", L"Auch", L"Weg"}) AddEntry(caption);
 
   Start(NewDriveLetters{{L"E:", L"F:"}});
 
   const std::vector<std::wstring> expected = {
       L"stop timer", L"status Zweite: Wird durchgeführt...", L"run Zweite queue 0", L"next start Zweite",
       L"stop timer", L"status Erste: Wird durchgeführt...",  L"run Erste queue 0",  L"next start Erste",
+      L"stop timer", L"status Auch: Wird durchgeführt...",   L"run Auch queue 0",   L"next start Auch",
       L"start timer"};
   EXPECT_EQ(host_.events, expected);
   EXPECT_TRUE(dialog_.labels.empty()) << "jobs without \"Confirm\" start without asking";
