@@ -14,6 +14,7 @@
 #include "app/shell/shell_opener_win.h"
 #include "app/shell/single_instance_win.h"
 #include "app/shell/ui/main_program_win.h"
+#include "app/shell/ui/program_device_triggers.h"
 #include "app/shell/ui/program_job_timer.h"
 #include "app/shell/ui/program_shutdown.h"
 #include "common/clock_win.h"
@@ -66,6 +67,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   });
   hooks.SetFolderWatchers([&](const mv::JobName& job) { program.Watchers().TerminateDwThread(job); },
                           [&](const mv::JobName& job, std::uint32_t pauseMs) { program.Watchers().StartDwThread(job, pauseMs); });
+  mv::ProgramDeviceTriggers deviceTriggers(program);
+  program.SetAutomation([&] { deviceTriggers.Start(); }, [&] { deviceTriggers.Stop(); });
   if (!program.Create()) return 1;
   mv::ProgramJobTimer jobTimer(program, registry, clock);
   mv::ProgramShutdown sessionEnd(program, jobTimer.Timer(), hooks, registry, clock);

@@ -4,40 +4,17 @@
 #include "app/shell/param_link.h"
 #include "app/shell/win_start.h"
 #include "common/reg_values.h"
-#include "tests/support/memory_registry.h"
-#include "tests/support/recording_start_host.h"
-#include "tests/support/scripted_confirm_dialog.h"
-#include "tests/support/test_clock.h"
+#include "tests/support/job_start_fixture.h"
 
 namespace mv::test {
 namespace {
 
-class ParamLink : public ::testing::Test {
+class ParamLink : public JobStartFixture {
  protected:
-  ParamLink() {
-    strings_.Set(18, L" Min.");
-    strings_.Set(63, L"Inaktiv");
-    strings_.Set(65, L"Wird durchgeführt...");
-    strings_.Set(66, L"Auftrag '");
-    strings_.Set(67, L"' hat den Synchronisationszeitpunkt erreicht.");
-    state_.SyncsInQueue = 3;  // left over from an earlier batch
-  }
-  RegValues Job(const std::wstring& name) {
-    const RegValues job(reg_, JobKeyPath(*JobName::FromKeyName(name)));
-    reg_.CreateKey(job.Path());
-    return job;
-  }
   std::vector<std::wstring> Run(const wchar_t* commandLine) {
-    ParseParamLink(commandLine, {reg_, clock_, strings_, state_, dialog_, host_});
+    ParseParamLink(commandLine, Services());
     return host_.events;
   }
-
-  MemoryRegistry reg_;
-  TestClock clock_{{.date = At(2026, 12, 14, 9, 30)}};  // a Monday
-  LangStrings strings_;
-  RunState state_;
-  ScriptedConfirmDialog dialog_;
-  RecordingStartHost host_{state_};
 };
 
 TEST_F(ParamLink, RunsTheNamedJobsInOrderEachAsABatchOfItsOwn) {
@@ -68,37 +45,14 @@ TEST_F(ParamLink, ACommandLineWithoutStartOnlyRestartsTheTimer) {
 }
 
 TEST_F(ParamLink, AJobThatWantsConfirmationIsAskedAndTheAnswerDecides) {
-  struct Case {
-    StartAnswer answer;
-    bool dontAskAgain;
-    std::vector<std::wstring> events;
-    double nextSync;  // 0: not written
-  };
-  // The job starts at 07:15 on weekdays; Monday's start has passed, so the
-  // next regular start is Tuesday 07:15.
-  const Case cases[] = {
+  const AnswerCase cases[] = {
       {{StartChoice::RunNow}, false,
        {L"stop timer", L"status Job: Wird durchgeführt...", L"run Job queue 0", L"next start Job", L"start timer"}, 0},
       {{StartChoice::Skip}, true, {L"stop timer", L"start timer"}, At(2026, 12, 15, 7, 15)},
       {{StartChoice::Later, 15}, false, {L"stop timer", L"status Job: 15 Min.", L"start timer"},
        At(2026, 12, 14, 9, 45)},
   };
-  for (const Case& c : cases) {
-    MemoryRegistry reg;
-    const RegValues job(reg, JobKeyPath(*JobName::Make(L"Job")));
-    job.SetBool(jv::Confirm, true);
-    job.SetBool(jv::TimeEnabled, true);
-    job.SetText(jv::Time, L"07:15");
-    ScriptedConfirmDialog dialog;
-    dialog.reply = ConfirmReply{c.answer, c.dontAskAgain};
-    RecordingStartHost host(state_);
-    ParseParamLink(L"x.exe /start Job", {reg, clock_, strings_, state_, dialog, host});
-
-    EXPECT_EQ(host.events, c.events);
-    EXPECT_EQ(dialog.labels, std::vector<std::wstring>{L"Auftrag 'Job' hat den Synchronisationszeitpunkt erreicht."});
-    EXPECT_EQ(job.Bool(jv::Confirm), !c.dontAskAgain);
-    ExpectNextSync(job, c.nextSync);
-  }
+  for (const AnswerCase& c : cases) ExpectAnswer(c, [this] { Run(L"x.exe /start Job"); });
 }
 
 TEST_F(ParamLink, AConfirmationThatCannotBeShownRunsTheJobNow) {
@@ -136,7 +90,7 @@ TEST_F(ParamLink, TheStartWithWindowsRunsTheListsStartJobsOfTodayThroughTheConfi
   }
   list.front().status = L"Inaktiv";
 
-  RunWinStartJobs(list, {reg_, clock_, strings_, state_, dialog_, host_});
+  RunWinStartJobs(list, Services());
 
   const std::vector<std::wstring> expected = {L"stop timer", L"status Boot: Wird durchgeführt...", L"run Boot queue 0",
                                               L"next start Boot", L"stop timer", L"start timer"};

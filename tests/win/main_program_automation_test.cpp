@@ -6,18 +6,37 @@
 
 #include "app/jobs/job_values.h"
 #include "app/shell/ui/main_program_win.h"
+#include "app/shell/ui/program_device_triggers.h"
 #include "common/reg_values.h"
 #include "tests/support/file_write_win.h"
 #include "tests/support/memory_language_files.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell_opener.h"
 #include "tests/support/test_clock.h"
+#include "tests/support/usb_broadcast_win.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
 #include "tests/support/wizard_walk_win.h"
 
 namespace mv::test {
 namespace {
+
+// A USB device that is no storage device arrives: the system's enumeration
+// knows no texts of it. The program's watcher window gets the broadcast.
+void CALLBACK ArriveUnknownDevice(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  std::vector<std::byte> broadcast =
+      UsbBroadcast(L"\\\\?\\USB#VID_0000&PID_0000#MV-UNBEKANNT#{a5dcbf10-6530-11d2-901f-00c04fb951ed}");
+  SendMessageW(FindWindowExW(HWND_MESSAGE, nullptr, L"MirrovanticaUsbWatcher", nullptr), WM_DEVICECHANGE,
+               DBT_DEVICEARRIVAL, reinterpret_cast<LPARAM>(broadcast.data()));
+}
+
+// Gives up waiting when no arrival came through: the dialog's OK.
+WizardAutomationPage* g_waitingPage = nullptr;
+void CALLBACK GiveUpWaiting(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  g_waitingPage->UsbDialog().buttonOk.Click();
+}
 
 // The main program with one job, recording the jobs it runs instead of
 // running them.
@@ -120,6 +139,30 @@ TEST_F(MainProgramAutomationTest, AJobSavedInTheWizardIsWatchedAtOnce) {
   ASSERT_FALSE(program_->Wizard().Wizard().IsOpen()) << "the job was not saved";
   EXPECT_EQ(program_->Watchers().SlotCount(), 1u);
   EXPECT_EQ(program_->Watchers().WatchingCount(), 1u);
+}
+
+TEST_F(MainProgramAutomationTest, ADeviceThatArrivesWhileTheWizardWaitsForOneEndsTheWait) {
+  files_.files[L"deutsch"][L"FormMain|Str9"] = L"Unbekannt";
+  Start();
+  ProgramDeviceTriggers triggers(*program_);
+  triggers.Start();
+  program_->Wizard().OpenForNew();
+  program_->SetJobTimerQuery([] { return false; });  // the open wizard holds the job timer
+  WizardAutomationPage& page = program_->Wizard().Pages().automation;
+  page.OpenPanel(AutomationPanel::System);
+  g_waitingPage = &page;
+  SetTimer(nullptr, 0, 300, ArriveUnknownDevice);
+  const UINT_PTR giveUp = SetTimer(nullptr, 0, 10000, GiveUpWaiting);
+  page.checkUsb.SetChecked(true);
+  page.checkUsb.OnCommand(BN_CLICKED);  // waits in FormUsb until the dialog closes
+  KillTimer(nullptr, giveUp);
+
+  EXPECT_FALSE(page.UsbDialog().IsModalRunning());
+  EXPECT_FALSE(page.checkUsb.IsChecked()) << "a device without a name unticks the box";
+  EXPECT_EQ(page.labelUsb.Text(), L"Unbekannt") << "the arrival, not OK, ended the wait";
+  triggers.Stop();
+  EXPECT_EQ(FindWindowExW(HWND_MESSAGE, nullptr, L"MirrovanticaUsbWatcher", nullptr), nullptr)
+      << "the end of the program frees the watcher";
 }
 
 }  // namespace

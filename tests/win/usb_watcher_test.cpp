@@ -9,28 +9,17 @@
 
 #include <chrono>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/automation/ui/usb_watcher.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/usb_broadcast_win.h"
 
 namespace mv::test {
 namespace {
 
 constexpr wchar_t kStick[] = L"\\\\?\\USB#VID_0781&PID_5567#4C530001230525118332#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
-
-// A device-interface broadcast with `name`, as large as its name needs.
-std::vector<std::byte> Broadcast(const std::wstring& name, DWORD deviceType = DBT_DEVTYP_DEVICEINTERFACE) {
-  const std::size_t size = offsetof(DEV_BROADCAST_DEVICEINTERFACE_W, dbcc_name) + (name.size() + 1) * sizeof(wchar_t);
-  std::vector<std::byte> buffer(size);
-  auto* header = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W*>(buffer.data());
-  header->dbcc_size = static_cast<DWORD>(size);
-  header->dbcc_devicetype = deviceType;
-  std::memcpy(header->dbcc_name, name.c_str(), (name.size() + 1) * sizeof(wchar_t));
-  return buffer;
-}
 
 class UsbWatcherTest : public ::testing::Test {
  protected:
@@ -58,7 +47,7 @@ class UsbWatcherTest : public ::testing::Test {
 TEST_F(UsbWatcherTest, AnArrivalAndARemovalGiveTheDevicesTexts) {
   const UsbDeviceTexts stick{L"USB-Massenspeicher", L"Laufwerk", L"SanDisk Cruzer USB Device"};
   const auto before = std::chrono::steady_clock::now();
-  EXPECT_EQ(Send(DBT_DEVICEARRIVAL, Broadcast(kStick)), TRUE);
+  EXPECT_EQ(Send(DBT_DEVICEARRIVAL, UsbBroadcast(kStick)), TRUE);
   // The watcher waits for the system's enumeration (250 ms); the margin
   // allows for a coarse system clock, while no wait at all still fails.
   EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
@@ -66,22 +55,22 @@ TEST_F(UsbWatcherTest, AnArrivalAndARemovalGiveTheDevicesTexts) {
   EXPECT_EQ(arrived_[0], stick);
   EXPECT_TRUE(removed_.empty());
 
-  Send(DBT_DEVICEREMOVECOMPLETE, Broadcast(kStick));
+  Send(DBT_DEVICEREMOVECOMPLETE, UsbBroadcast(kStick));
   ASSERT_EQ(removed_.size(), 1u);
   EXPECT_EQ(removed_[0], stick);
   EXPECT_EQ(arrived_.size(), 1u);
 }
 
 TEST_F(UsbWatcherTest, OtherEventsAndDeviceKindsAreIgnored) {
-  Send(DBT_DEVICEARRIVAL, Broadcast(kStick, DBT_DEVTYP_VOLUME));
-  Send(DBT_DEVICEQUERYREMOVE, Broadcast(kStick));
+  Send(DBT_DEVICEARRIVAL, UsbBroadcast(kStick, DBT_DEVTYP_VOLUME));
+  Send(DBT_DEVICEQUERYREMOVE, UsbBroadcast(kStick));
   SendMessageW(watcher_.Handle(), WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
   EXPECT_TRUE(arrived_.empty());
   EXPECT_TRUE(removed_.empty());
 }
 
 TEST_F(UsbWatcherTest, AnUnknownDeviceArrivesWithEmptyTexts) {
-  Send(DBT_DEVICEARRIVAL, Broadcast(L"\\\\?\\USB#VID_046D&PID_C077#5&2a1b3c&0&2#{a5dcbf10}"));
+  Send(DBT_DEVICEARRIVAL, UsbBroadcast(L"\\\\?\\USB#VID_046D&PID_C077#5&2a1b3c&0&2#{a5dcbf10}"));
   ASSERT_EQ(arrived_.size(), 1u);
   EXPECT_EQ(arrived_[0], UsbDeviceTexts{});
 }

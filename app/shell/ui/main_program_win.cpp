@@ -199,6 +199,11 @@ void MainProgram::RunShutdownJobs(const std::vector<JobName>& jobs) {
   mv::RunShutdownJobs(jobs, CommandLineServices(noDialog));
 }
 
+void MainProgram::RunDeviceJobs(const DeviceEvent& event) {
+  NoConfirmDialog noDialog;
+  StartDeviceJobs(jobList_.Model().Entries(), event, CommandLineServices(noDialog));
+}
+
 void MainProgram::ShowVersion() { window_.SetVersionText(VersionLabelText(RunningFileVersion())); }
 
 bool MainProgram::LoadLanguage() {

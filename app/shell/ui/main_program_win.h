@@ -14,6 +14,7 @@
 #include "app/run/run_settings.h"
 #include "app/run/run_state.h"
 #include "app/run/run_view.h"
+#include "app/shell/device_start.h"
 #include "app/shell/ui/main_window_run_screen.h"
 #include "app/shell/param_link.h"
 #include "common/program_options.h"
@@ -117,6 +118,9 @@ class MainProgram final {
   // The jobs that start at the end of the Windows session, in this order;
   // returns when their runs are done.
   void RunShutdownJobs(const std::vector<JobName>& jobs);
+  // The jobs that wait for a USB device or drive letters (StartDeviceJobs);
+  // returns when their runs are done.
+  void RunDeviceJobs(const DeviceEvent& event);
   // Tells the application to end: the message loop ends after the current message.
   void EndProgram();
   // "Version a.b.c.d" in the main window's version label.

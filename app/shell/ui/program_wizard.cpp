@@ -37,11 +37,6 @@ bool ProgramWizard::Create() {
   if (!wizard_.Create(services_.window.PageHost(PageId::Wizard))) return false;
   services_.window.AttachPageContent(PageId::Wizard, &wizard_);
   wizard_.Show();
-  usbWatcher_.onInsertion = [this](const UsbDeviceTexts& device) {
-    pages_.automation.UsbDialog().DeviceArrived(device.friendlyName);
-  };
-  // Without device notifications the dialog still ends by its own buttons.
-  usbWatcher_.Start();
   return true;
 }
 

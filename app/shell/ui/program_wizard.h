@@ -2,21 +2,18 @@
 // The job wizard as the main program holds it: its seven pages, the
 // platform's prompts and the context they share, and how it meets the main
 // window and the job list: opening it shows its page, closing it goes back
-// to the job list, and a saved job is shown selected in the list. A USB
-// device that arrives while the wizard waits for one ends the wait.
+// to the job list, and a saved job is shown selected in the list.
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/automation/ui/usb_watcher.h"
 #include "app/jobs/ui/job_list_page.h"
 #include "app/jobs/ui/job_wizard.h"
 #include "app/jobs/ui/wizard_page_set.h"
 #include "app/jobs/ui/wizard_prompts_win.h"
 #include "app/shell/shell_opener.h"
 #include "app/shell/ui/main_window_win.h"
-#include "common/registry_win.h"
 
 namespace mv {
 
@@ -45,8 +42,8 @@ class ProgramWizard {
  public:
   explicit ProgramWizard(ProgramWizardServices services);
 
-  // Creates the wizard in the main window's wizard page and starts listening
-  // for USB devices; false when the wizard cannot be created.
+  // Creates the wizard in the main window's wizard page; false when it
+  // cannot be created.
   bool Create();
 
   // The wizard's page shows a new job, the job, or a copy of it; a job that
@@ -78,8 +75,6 @@ class ProgramWizard {
   WizardContext context_;
   WizardPageSet pages_;
   JobWizard wizard_;
-  Win32Registry machineRegistry_{HKEY_LOCAL_MACHINE};
-  UsbWatcher usbWatcher_{machineRegistry_};
 };
 
 }  // namespace mv
