@@ -80,9 +80,9 @@ class MainProgram final {
     minutesText_ = std::move(source);
   }
   std::wstring MinutesText(const JobName& job) { return minutesText_ ? minutesText_(job) : std::wstring(); }
-  // The automation's start at the end of Create (drive letters, the drive
-  // mapping timer, the USB watcher, the hotkeys) and its end in Shutdown
-  // (before the window settings are stored).
+  // The device triggers' start at the end of Create (drive letters, the drive
+  // mapping timer, the USB watcher) and their end in Shutdown (before the
+  // window settings are stored).
   void SetAutomation(std::function<void()> start, std::function<void()> stop) {
     startAutomation_ = std::move(start);
     stopAutomation_ = std::move(stop);
