@@ -152,6 +152,19 @@ TEST_F(ProgramJobTimerTest, TheWindowTimerDrivesTheTicksAndTheSwitchStopsThem) {
   EXPECT_FALSE(jobTimer_->Timer().IsEnabled());
 }
 
+TEST_F(ProgramJobTimerTest, SwitchingOnTheRunningTimerDoesNotPutItsTickOff) {
+  Start(L"m.exe", 200);
+  // A start outside the timer switches it on when it is done; that happens
+  // here more often than the timer's interval.
+  const bool ran = RunLoopUntil(
+      [this] {
+        program_->SetJobTimerEnabled(true);
+        return !runs_.empty();
+      },
+      3000);
+  EXPECT_TRUE(ran) << "the ticks kept being put off";
+}
+
 TEST_F(ProgramJobTimerTest, AShortcutsStartOfAJobThatAsksFirstWaitsForTheAnswer) {
   Job().SetBool(jv::Confirm, true);
   std::wstring laterCaption;

@@ -8,10 +8,11 @@ ScheduleTimer::~ScheduleTimer() {
 
 void ScheduleTimer::Attach(HWND window) {
   window_ = window;
-  SetEnabled(enabled_);
+  if (enabled_) SetTimer(window_, kTimerId, intervalMs_, nullptr);
 }
 
 void ScheduleTimer::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!window_) return;
   if (enabled)

@@ -29,7 +29,9 @@ class ScheduleTimer {
   // is switched on. The window hands its WM_TIMER to OnTimerMessage.
   void Attach(HWND window);
   // Switches the timer on or off; switching it on starts a full interval.
-  // Before Attach only the state is kept.
+  // Switching on a timer that runs leaves its interval alone, so that starts
+  // outside the timer, which switch it on when they are done, do not keep
+  // putting its tick off. Before Attach only the state is kept.
   void SetEnabled(bool enabled);
   bool IsEnabled() const { return enabled_; }
   // Whether a tick came since the last ClearFirstCall (true at creation); the
