@@ -6,6 +6,7 @@
 namespace mv {
 
 enum class Msg : int {
+  SetupFileNotDeleted = 0,             // The existing setup file could not be deleted:
   SyncInProgress = 1,                  // A synchronisation is currently in progress.
   QuitCancelsSync = 2,                 // If you quit the program now, the synchronisation will be cancelled.
   QuitAnyway = 3,                      // Do you still want to quit Mirrovantica?
@@ -69,6 +70,22 @@ enum class Msg : int {
   HasReachedSyncTime = 67,             // ' has reached its synchronisation time.
   CouldNotBeRunAtLastTime = 68,        // ' could not be run at its last scheduled synchronisation time.
   ClosedNormally = 69,                 // Closed normally
+  LookingForNewVersion = 73,           // Looking for a new version...
+  PleaseWaitAMoment = 74,              // Please wait a moment.
+  KilobytesReceived = 75,              // < KB received>
+  VersionInfoReceived = 76,            // The version information has been received.
+  NewVersionAvailableSize = 77,        // <A new version is available (download size: >
+  NewVersionSizeEnd = 78,              // ).
+  LatestVersionInUse = 79,             // You are already using the latest version.
+  VersionInfoNotRetrieved = 80,        // The version information could not be retrieved.
+  CheckInternetConnection = 81,        // Please check your Internet connection and try again later.
+  DownloadFailed = 84,                 // The download failed. Please try again later.
+  DownloadFinished = 85,               // The download has finished successfully.
+  NewVersionCanBeInstalled = 86,       // The new version can be installed now.
+  SetupFileSavedAs = 87,               // The setup file has been saved as:
+  ClosesForInstallation = 88,          // Mirrovantica will close for the installation.
+  StartInstallationNow = 89,           // Do you want to start the installation now?
+  InstallUpdate = 90,                  // Install update
   MirrovanticaJobSuffix = 91,          // < (Mirrovantica job)>
   ChooseLanguage = 92,                 // Choose language
   ReportTab = 93,                      // Report
@@ -132,6 +149,7 @@ enum class Msg : int {
   MinutesWord = 168,                   // minutes
   SecondsUnit = 169,                   // seconds
   ActionMailReport = 170,              // Send report (e-mail)
+  ReportMailFailed = 179,              // The report could not be sent by e-mail. Please check the mail server settings.
   KilobytesUnit = 182,                 // < KB>
   FileOutsideJobFolders = 183,         // The selected file lies neither in Folder 1 nor in Folder 2.
   ChooseFileInsideJobFolders = 184,    // Please choose a file inside one of the two job folders.
@@ -141,6 +159,11 @@ enum class Msg : int {
   ReportNotStored = 188,               // The report could not be stored in the reports folder.
   ActionQuitProgram = 206,             // Quit program
   ActionPause = 207,                   // Pause
+  RunningBeforeActions = 210,          // Running actions before the synchronisation...
+  RunningAfterActions = 211,           // Running actions after the synchronisation...
+  UpdateAvailable = 212,               // Update available
+  VersionTextStart = 213,              // <Mirrovantica version >
+  VersionAvailableClickHere = 214,     // < is available. Click here for more information.>
   General = 215,                       // General
   ActionRunJob = 216,                  // Run job
   DeletedLabel = 219,                  // <Deleted: >
