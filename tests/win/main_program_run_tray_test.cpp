@@ -22,6 +22,7 @@
 #include "tests/support/recording_run_hooks.h"
 #include "tests/support/recording_shell_opener.h"
 #include "tests/support/test_clock.h"
+#include "tests/support/test_main_program_win.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
 
@@ -59,11 +60,7 @@ class MainProgramRunTray : public UiTest {
   }
 
   TrayDuringRun RunJobWatchingTheTray() {
-    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
-                                             MainProgramSetup{.commandLine = L"m.exe",
-                                                              .programFolder = ProgramDir(),
-                                                              .appDataDir = root_ + L"Daten\\",
-                                                              .systemPrimaryLangId = 0x07});
+    program_ = MakeTestProgram(registry_, clock_, files_, shell_, root_ + L"Daten\\");
     program_->SetJobRunner([this](const JobRunRequest& request) {
       const RunEnvironment environment(registry_, clock_, request.view, request.state, request.strings,
                                        request.options, hooks_, root_ + L"Daten\\", ProgramDir());

@@ -16,6 +16,7 @@
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell_opener.h"
 #include "tests/support/test_clock.h"
+#include "tests/support/test_main_program_win.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
 
@@ -33,11 +34,7 @@ class MainProgramShow : public UiTest {
     for (const wchar_t* name : {L"Bilder", L"Dokumente"}) {
       RegValues(registry_, JobKeyPath(*JobName::Make(name))).SetText(jv::Group, L"Fotos");
     }
-    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
-                                             MainProgramSetup{.commandLine = L"m.exe",
-                                                              .programFolder = ProgramDir(),
-                                                              .appDataDir = MakeTestFolder(L"main_program_show"),
-                                                              .systemPrimaryLangId = 0x07});
+    program_ = MakeTestProgram(registry_, clock_, files_, shell_, MakeTestFolder(L"main_program_show"));
     program_->SetJobTimerQuery([this] { return jobTimerRunning_; });
     ASSERT_TRUE(program_->Create());
     ASSERT_TRUE(program_->CompleteStartup());
