@@ -95,7 +95,7 @@ TEST_F(MainProgramShow, AWindowPartlyOffTheScreenIsMovedFullyOntoItWhenShown) {
   EXPECT_EQ(WindowRect().top, work.top + 20);
 }
 
-TEST_F(MainProgramShow, TheJobListIsSortedAgainOnlyWhileTheTimerRunsAndTheListIsShown) {
+TEST_F(MainProgramShow, TheJobListIsSortedAgainWhenTheHiddenWindowShowsWhileTheTimerRunsAndTheListIsShown) {
   struct Case {
     const char* what;
     bool jobTimerRunning;
@@ -117,9 +117,12 @@ TEST_F(MainProgramShow, TheJobListIsSortedAgainOnlyWhileTheTimerRunsAndTheListIs
     EXPECT_EQ(program_->JobList().JobsInListOrder(), c.sorted ? kSorted : kUnsorted);
     program_->Window().HideMainWindow();
   }
-}
 
-TEST_F(MainProgramShow, ShowingTheWindowThatIsShownAlreadyDoesNotSort) {
+  // Only the hidden window's showing sorts: bringing the shown one to the
+  // front (the tray's "&Anzeigen", the preview) leaves the list as it is.
+  program_->JobList().Reload();
+  program_->Window().ShowPage(PageId::JobList);
+  jobTimerRunning_ = true;
   program_->Window().ShowMainWindow();
   AddUnsortedEntry();
   program_->Window().ShowMainWindow();
