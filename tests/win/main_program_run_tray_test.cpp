@@ -60,10 +60,10 @@ class MainProgramRunTray : public UiTest {
   }
 
   TrayDuringRun RunJobWatchingTheTray() {
-    program_ = MakeTestProgram(registry_, clock_, files_, shell_, root_ + L"Daten\\");
+    program_ = MakeTestProgram(registry_, clock_, files_, shell_, appData_);
     program_->SetJobRunner([this](const JobRunRequest& request) {
       const RunEnvironment environment(registry_, clock_, request.view, request.state, request.strings,
-                                       request.options, hooks_, root_ + L"Daten\\", ProgramDir());
+                                       request.options, hooks_, appData_, ProgramDir());
       ExecuteSynchronisation(environment.Deps(), request.job, request.preview);
     });
     TrayDuringRun seen;
@@ -84,6 +84,7 @@ class MainProgramRunTray : public UiTest {
     EXPECT_TRUE(program_->Create());
     EXPECT_TRUE(program_->CompleteStartup());
     program_->RunJob(*JobName::Make(L"Fotos"));
+    hooks_.onBeforeActions = nullptr;  // it reaches into this frame
     EXPECT_TRUE(hooks_.Called(L"before Fotos")) << "the run ended before its before-actions";
     EXPECT_TRUE(PathExists(folder2_ + L"\\a.txt")) << "the run did not copy";
     seen.animatingAfterRun = program_->Window().Tray().IsAnimating();
@@ -94,6 +95,7 @@ class MainProgramRunTray : public UiTest {
   std::wstring root_ = MakeTestFolder(L"main_program_run_tray");
   std::wstring folder1_ = root_ + L"eins";
   std::wstring folder2_ = root_ + L"zwei";
+  std::wstring appData_ = root_ + L"Daten\\";
   MemoryRegistry registry_;
   TestClock clock_;
   MemoryLanguageFiles files_;
