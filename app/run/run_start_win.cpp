@@ -32,6 +32,7 @@ bool OnNtfs(const std::wstring& folder) { return RegistryUpper(GetFileSystemName
 void StartRun(ActiveRun& run) {
   RunView& view = run.deps.view;
   ResetRunState(run);
+  view.StartTrayAnimation();
   view.SetPauseEnabled(false);
   run.startTickMs = run.deps.clock.TickMs();
   run.startTime = run.deps.clock.Now();

@@ -76,9 +76,14 @@ class RunView : public MessageProcessor {
   // The progress panel replaces the preview (its execution starts).
   virtual void ShowProgressInsteadOfPreview() = 0;
   virtual void SetTrayIcons(TrayIconSet set) = 0;
+  // The run has begun: the tray icon cycles through its normal images until
+  // ShowIdle, when the program's option "AnimatedIcon" is on. The paused
+  // images still win while they are chosen.
+  virtual void StartTrayAnimation() = 0;
   virtual void SetTrayHint(const std::wstring& text) = 0;
   // The end of a run: the tray is back to normal with the hint
-  // "Mirrovantica", the run's panels are hidden and the main panel shows.
+  // "Mirrovantica" and no longer cycles, the run's panels are hidden and the
+  // main panel shows.
   virtual void ShowIdle() = 0;
   // A warning box titled "Mirrovantica".
   virtual void ShowWarning(const std::wstring& text) = 0;

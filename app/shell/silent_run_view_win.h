@@ -33,6 +33,7 @@ class SilentRunView final : public RunView {
   void ShowPreview(PreviewLists&) override { state_.PreviewClicked = PreviewAnswer::Execute; }
   void ShowProgressInsteadOfPreview() override {}
   void SetTrayIcons(TrayIconSet) override {}
+  void StartTrayAnimation() override {}
   void SetTrayHint(const std::wstring&) override {}
   void ShowIdle() override {}
   // Without a window there is nobody to read a box; the run's report holds

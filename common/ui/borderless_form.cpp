@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "common/ui/theme.h"
+#include "common/window_fit.h"
 
 namespace mv {
 
@@ -42,6 +43,19 @@ void BorderlessForm::CenterOnScreen() {
   const int left = work.left + ((work.right - work.left) - (window.right - window.left)) / 2;
   const int top = work.top + ((work.bottom - work.top) - (window.bottom - window.top)) / 2;
   SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void BorderlessForm::MoveOntoScreen() {
+  RECT window{};
+  GetWindowRect(Handle(), &window);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const PixelRect inside =
+      MovedInside({window.left, window.top, window.right - window.left, window.bottom - window.top},
+                  {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  SetWindowPos(Handle(), nullptr, inside.left, inside.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT BorderlessForm::HitTest(LPARAM screenPoint) const {

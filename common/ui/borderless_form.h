@@ -19,6 +19,9 @@ class BorderlessForm : public Form {
   bool Create(const std::wstring& title, HWND owner = nullptr, const wchar_t* className = nullptr);
   // Centres the window on the work area of the monitor it is on.
   void CenterOnScreen();
+  // Moves the window by as little as needed to lie fully inside the work
+  // area of the monitor nearest to it.
+  void MoveOntoScreen();
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -21,12 +21,14 @@ class RecordingRunScreenHost final : public RunScreenHost {
   bool IsMainWindowVisible() override { return visible; }
   void BringToFront() override { ++broughtToFront; }
   void SetTrayIcons(TrayIconSet set) override { trayIcons.push_back(set); }
+  void SetTrayAnimation(bool running) override { trayAnimation.push_back(running); }
   void SetTrayHint(const std::wstring& text) override { trayHints.push_back(text); }
 
   bool visible = true;
   std::vector<RunPage> pages;
   int broughtToFront = 0;
   std::vector<TrayIconSet> trayIcons;
+  std::vector<bool> trayAnimation;
   std::vector<std::wstring> trayHints;
 };
 

@@ -43,6 +43,7 @@ class ScriptedRunView final : public RunView {
   }
   void ShowProgressInsteadOfPreview() override { ++progressAfterPreview; }
   void SetTrayIcons(TrayIconSet set) override { trayIcons.push_back(set); }
+  void StartTrayAnimation() override { ++trayAnimationStarts; }
   void SetTrayHint(const std::wstring& text) override { trayHints.push_back(text); }
   void ShowIdle() override { ++idleShown; }
   void ShowWarning(const std::wstring& text) override { warnings.push_back(text); }
@@ -62,6 +63,7 @@ class ScriptedRunView final : public RunView {
   int previewsShown = 0;
   int progressAfterPreview = 0;
   std::vector<TrayIconSet> trayIcons;
+  int trayAnimationStarts = 0;
   std::vector<std::wstring> trayHints;
   int idleShown = 0;
   std::vector<std::wstring> warnings;

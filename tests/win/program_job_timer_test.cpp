@@ -13,6 +13,7 @@
 #include "app/shell/ui/main_program_win.h"
 #include "app/shell/ui/program_job_timer.h"
 #include "common/reg_values.h"
+#include "tests/support/file_write_win.h"
 #include "tests/support/memory_language_files.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell_opener.h"
@@ -195,6 +196,32 @@ TEST_F(ProgramJobTimerTest, AShortcutsStartOfAJobThatAsksFirstWaitsForTheAnswer)
   SendMessageW(program_->Window().Handle(), kHandOverMessage, 0, 0);
   EXPECT_EQ(g_questions, 2);
   EXPECT_EQ(runs_, (std::vector<std::wstring>{L"Fotos", L"Fotos"}));
+}
+
+TEST_F(ProgramJobTimerTest, AChangeInAWatchedFolderReachesTheJobListAndTheNextTickStartsTheJob) {
+  files_.files[L"deutsch"][L"FormMain|Str272"] = L"Wartet auf \u00C4nderung";
+  files_.files[L"deutsch"][L"FormMain|Str275"] = L"\u00C4nderung erkannt";
+  const std::wstring watched = MakeTestFolder(L"program_job_timer_watch") + L"Ordner1";
+  ASSERT_TRUE(CreateDirectoryW(watched.c_str(), nullptr));
+  Job().SetBool(jv::IntEnabled, false);
+  Job().SetText(jv::Dir1, watched);
+  Job().SetBool(jv::SubDirs, false);
+  Job().SetBool(jv::DwCheckDir1, true);
+  Job().SetBool(jv::DwCheckDir2, false);
+  Start(L"m.exe", 60000);
+  EXPECT_EQ(Status(), L"Wartet auf \u00C4nderung");
+  jobTimer_->Timer().RunTick();
+  EXPECT_TRUE(runs_.empty()) << "no change yet";
+
+  RunLoopUntil([] { return false; }, 300);  // the watcher arms its notification
+  WriteFileBytes(watched + L"\\neu.txt", "x");
+  ASSERT_TRUE(RunLoopUntil([this] { return Status() == L"\u00C4nderung erkannt"; })) << "status: " << Status();
+  EXPECT_EQ(Job().Bool(jv::DwCheckFired), true);
+  EXPECT_TRUE(runs_.empty()) << "the job waits for the job timer";
+
+  jobTimer_->Timer().RunTick();
+  EXPECT_EQ(runs_, std::vector<std::wstring>{L"Fotos"});
+  EXPECT_EQ(statusDuringRun_, std::vector<std::wstring>{L"Wird durchgef\u00FChrt..."});
 }
 
 }  // namespace

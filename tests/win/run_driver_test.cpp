@@ -131,6 +131,7 @@ class RunDriverTest : public ::testing::Test {
 
   void ExpectRunEndedAtRest() {
     EXPECT_FALSE(state_.IsSynchronisation);
+    EXPECT_EQ(view_.trayAnimationStarts, 1);
     EXPECT_EQ(view_.idleShown, 1);
     EXPECT_TRUE(hooks_.Called(L"release running"));
   }
@@ -695,6 +696,7 @@ TEST_F(RunDriverTest, ARunStartedDuringAnotherIsRefusedAndOnlyCountsItsBatchDown
   Run();
   EXPECT_FALSE(Result().has_value());
   EXPECT_TRUE(hooks_.calls.empty());
+  EXPECT_EQ(view_.trayAnimationStarts, 0);
   EXPECT_EQ(view_.idleShown, 0);
   EXPECT_EQ(state_.SyncsInQueue, 1);
   EXPECT_EQ(state_.SelectedPowerAction, PowerAction::ShutDown);

@@ -131,6 +131,7 @@ TEST_F(ProgressPanelTest, TheEndOfARunRestoresTheTrayAndTheMainPage) {
   EXPECT_FALSE(Panel().IsShown());
   EXPECT_EQ(host_.pages.back(), RunPage::Main);
   EXPECT_EQ(host_.trayIcons.back(), TrayIconSet::Normal);
+  EXPECT_EQ(host_.trayAnimation, std::vector<bool>{false});
   EXPECT_EQ(host_.trayHints.back(), L"Mirrovantica");
 }
 

@@ -23,16 +23,6 @@ ControlSpec BarButton(const wchar_t* name, int left, int width, const wchar_t* c
           .textSource = TextSource::Program};
 }
 
-// `window` moved by as little as needed to lie inside `area` (its top left
-// corner wins when it is larger than the area).
-RECT MovedInside(RECT window, const RECT& area) {
-  const int width = window.right - window.left;
-  const int height = window.bottom - window.top;
-  const int left = std::max(area.left, std::min(window.left, area.right - width));
-  const int top = std::max(area.top, std::min(window.top, area.bottom - height));
-  return {left, top, left + width, top + height};
-}
-
 }  // namespace
 
 ReportWindow::ReportWindow(ReportWindowServices services)
@@ -106,13 +96,7 @@ void ReportWindow::RestorePlacement() {
 }
 
 void ReportWindow::ShowOnScreen() {
-  RECT window{};
-  GetWindowRect(Handle(), &window);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromRect(&window, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT inside = MovedInside(window, monitor.rcWork);
-  SetWindowPos(Handle(), nullptr, inside.left, inside.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveOntoScreen();
   Show(SW_SHOW);
   SetForegroundWindow(Handle());
 }

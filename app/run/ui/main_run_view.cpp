@@ -61,6 +61,7 @@ void MainRunView::ShowPreview(PreviewLists& lists) {
 void MainRunView::ShowIdle() {
   preview_.Clear();
   host_.SetTrayIcons(TrayIconSet::Normal);
+  host_.SetTrayAnimation(false);
   host_.SetTrayHint(kIdleTrayHint);
   ShowPage(RunPage::Main);
 }

@@ -51,6 +51,7 @@ class MainRunView final : public RunView {
   void ShowPreview(PreviewLists& lists) override;
   void ShowProgressInsteadOfPreview() override { ShowPage(RunPage::Progress); }
   void SetTrayIcons(TrayIconSet set) override { host_.SetTrayIcons(set); }
+  void StartTrayAnimation() override { host_.SetTrayAnimation(true); }
   void SetTrayHint(const std::wstring& text) override { host_.SetTrayHint(text); }
   void ShowIdle() override;
   void ShowWarning(const std::wstring& text) override;

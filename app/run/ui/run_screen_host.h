@@ -20,6 +20,9 @@ class RunScreenHost {
   // Shows the window and brings the program to the front.
   virtual void BringToFront() = 0;
   virtual void SetTrayIcons(TrayIconSet set) = 0;
+  // Switches the run's cycling of the tray icon on or off; the window lets it
+  // cycle only when the program's option "AnimatedIcon" is on.
+  virtual void SetTrayAnimation(bool running) = 0;
   virtual void SetTrayHint(const std::wstring& text) = 0;
 };
 

@@ -89,6 +89,9 @@ MainWindowHooks MainProgram::Hooks() {
   };
   hooks.setMinutesText = [this](const std::wstring& job) { jobList_.SetMinutesText(job); };
   hooks.pageShown = [this](PageId shown) { wizard_.OnPageShown(shown); };
+  hooks.windowShown = [this] {
+    if (JobTimerRunning() && window_.CurrentPage() == PageId::JobList) jobList_.Commands().SortAgain();
+  };
   return hooks;
 }
 

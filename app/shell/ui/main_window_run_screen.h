@@ -39,6 +39,7 @@ class MainWindowRunScreen final : private RunScreenHost {
   bool IsMainWindowVisible() override { return window_.IsShown(); }
   void BringToFront() override { window_.ShowMainWindow(); }
   void SetTrayIcons(TrayIconSet set) override { window_.Tray().SetImages(set); }
+  void SetTrayAnimation(bool running) override { window_.SetRunAnimation(running); }
   void SetTrayHint(const std::wstring& text) override { window_.Tray().SetHint(text); }
 
   MainWindow& window_;

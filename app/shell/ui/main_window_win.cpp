@@ -206,6 +206,13 @@ void MainWindow::ShowMainWindow() {
 
 void MainWindow::HideMainWindow() { ShowWindow(Handle(), SW_HIDE); }
 
+void MainWindow::OnShown() {
+  // A position stored on a larger screen, or a work area that shrank, must
+  // not leave parts of the window out of reach.
+  MoveOntoScreen();
+  if (hooks_.windowShown) hooks_.windowShown();
+}
+
 bool MainWindow::IsShown() const { return IsWindowVisible(Handle()) != FALSE; }
 
 // --- settings ----------------------------------------------------------------
@@ -359,6 +366,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (const std::optional<LRESULT> result = handler(message, wParam, lParam)) return *result;
   }
   switch (message) {
+    case WM_SHOWWINDOW:
+      if (wParam) OnShown();
+      break;
     case WM_CLOSE:
       // Closing only hides the window; the program ends by its quit command.
       HideMainWindow();

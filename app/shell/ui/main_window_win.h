@@ -75,6 +75,8 @@ struct MainWindowHooks {
   std::function<void(const std::wstring& job)> setMinutesText;
   // The run's total progress, for the tray hint.
   std::function<TotalProgress()> totalProgress;
+  // The hidden window was shown (FormShow); it lies fully on the screen then.
+  std::function<void()> windowShown;
 };
 
 // What the main window works with; all must outlive it.
@@ -116,7 +118,9 @@ class MainWindow : public BorderlessForm {
   bool SwitchPageByMenu(PageId page);
 
   // --- visibility ----------------------------------------------------------
-  // Shows the window, brings it to the front.
+  // Shows the window, brings it to the front. Whenever the hidden window is
+  // shown, it is first moved fully onto the screen, then hooks.windowShown
+  // runs.
   void ShowMainWindow();
   // Hides the window; it stays in the tray.
   void HideMainWindow();
@@ -173,6 +177,7 @@ class MainWindow : public BorderlessForm {
   const PagePanel& Page(PageId page) const;
   FlatButton* MenuButtonOf(PageId page);
   void ShowMenuButtonsFor(PageId page);
+  void OnShown();
   void OnTrayClick();
   void OnTrayBalloonClick();
   void OnTrayMouseOver();
