@@ -17,10 +17,10 @@ inline constexpr wchar_t kDialogDefaultPort[] = L"25";
 
 struct MailServerFields {
   bool internalServer = true;
-  std::wstring server;
-  std::wstring port;
-  std::wstring user;
-  std::wstring password;
+  std::wstring server = {};
+  std::wstring port = {};
+  std::wstring user = {};
+  std::wstring password = {};
   int encryption = 0;  // the list's index
   bool operator==(const MailServerFields&) const = default;
 };

@@ -14,21 +14,21 @@
 namespace mv {
 
 struct RelayAccount {
-  std::wstring host;
-  std::wstring user;
-  std::wstring password;
-  std::wstring sender;  // the fixed sender address of the relay's mails
+  std::wstring host = {};
+  std::wstring user = {};
+  std::wstring password = {};
+  std::wstring sender = {};  // the fixed sender address of the relay's mails
   bool operator==(const RelayAccount&) const = default;
 };
 
 struct MailSettings {
-  bool internalServer = true;           // "InternalServer"; missing counts as true
-  std::optional<std::wstring> server;   // "SMTPServer"
-  std::optional<std::wstring> port;     // "SMTPPort", decimal digits as typed
-  std::optional<std::wstring> user;     // "SMTPUser"
-  std::optional<std::wstring> password; // "SMTPPassword", stored protected for this user
-  int encryption = 0;                   // "SMTPEncryption": 0 none, 1 SSL, 2 TLS 1.0, 3 TLS 1.2
-  std::optional<RelayAccount> relay;    // nothing when the installation configured none
+  bool internalServer = true;  // "InternalServer"; missing counts as true
+  std::optional<std::wstring> server = {};  // "SMTPServer"
+  std::optional<std::wstring> port = {};  // "SMTPPort", decimal digits as typed
+  std::optional<std::wstring> user = {};  // "SMTPUser"
+  std::optional<std::wstring> password = {};  // "SMTPPassword", stored protected for this user
+  int encryption = 0;  // "SMTPEncryption": 0 none, 1 SSL, 2 TLS 1.0, 3 TLS 1.2
+  std::optional<RelayAccount> relay = {};  // nothing when the installation configured none
   bool operator==(const MailSettings&) const = default;
 };
 
