@@ -154,6 +154,31 @@ TEST_F(MainProgramMailServerTest, OkStoresTheFieldsAndAbbrechenStoresNothing) {
   EXPECT_EQ(registry_.ReadText(kProgramKey, L"SMTPPort"), L"") << "an empty port is stored empty";
 }
 
+TEST_F(MainProgramMailServerTest, EnterStoresAndEscapeCancelsThroughTheProgramsOwnLoop) {
+  Start();
+  FormReport& dialog = Dialog();
+  // Keys as they come from the queue, taken off it by the program's message processing.
+  const auto press = [&](HWND target, WPARAM key) {
+    PostMessageW(target, WM_KEYDOWN, key, 0);
+    PumpMessages();
+  };
+  dialog.Show();
+  dialog.editServer.SetText(L"nicht.example.org");
+  press(dialog.editServer.Handle(), VK_ESCAPE);
+  EXPECT_FALSE(IsWindowVisible(dialog.Handle()));
+  EXPECT_FALSE(registry_.ValueExists(kProgramKey, L"SMTPServer"));
+
+  dialog.Show();
+  dialog.editServer.SetText(L"mail.example.org");
+  press(dialog.editServer.Handle(), VK_RETURN);
+  EXPECT_FALSE(IsWindowVisible(dialog.Handle()));
+  EXPECT_EQ(registry_.ReadText(kProgramKey, L"SMTPServer"), L"mail.example.org");
+
+  // Closed, the dialog no longer takes the keys.
+  press(program_->Window().Handle(), VK_RETURN);
+  EXPECT_FALSE(IsWindowVisible(dialog.Handle()));
+}
+
 TEST_F(MainProgramMailServerTest, ThePortFieldTakesOnlyDigits) {
   Start();
   FormReport& dialog = Dialog();

@@ -81,6 +81,8 @@ void FormReport::Show() {
   CenterOnOwner();
   SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   SetForegroundWindow(Handle());
+  SetFocus(checkInternalServer.Handle());
+  keys_.On(Handle());
 }
 
 bool FormReport::Accept() {
@@ -95,6 +97,7 @@ bool FormReport::Accept() {
 void FormReport::Cancel() { Close(); }
 
 void FormReport::Close() {
+  keys_.Off();
   ShowWindow(Handle(), SW_HIDE);
   // The hidden dialog keeps no copy of the password; opening loads it afresh.
   editPassword.SetText(L"");
@@ -122,9 +125,21 @@ void FormReport::PaintBackground(HDC dc, const RECT& client) {
 }
 
 LRESULT FormReport::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CLOSE) {
-    Cancel();
-    return 0;
+  switch (message) {
+    case WM_CLOSE:
+      Cancel();
+      return 0;
+    case WM_COMMAND:
+      // Enter and Escape, as the dialog keys send them.
+      if (lParam == 0 && LOWORD(wParam) == IDOK) {
+        Accept();
+        return 0;
+      }
+      if (lParam == 0 && LOWORD(wParam) == IDCANCEL) {
+        Cancel();
+        return 0;
+      }
+      break;
   }
   return BorderlessForm::OnMessage(message, wParam, lParam);
 }

@@ -3,8 +3,9 @@
 // built-in relay or enters an own SMTP server with port, user name, password
 // and encryption. The dialog is not modal: it stays on top of all windows,
 // is centred on its owner (the main window) and moves by a press on its
-// background. Opening it loads the stored values; "OK" stores the fields
-// and closes it, "Abbrechen" and closing it otherwise store nothing.
+// background. Opening it loads the stored values; "OK" (and Enter) stores the
+// fields and closes it, "Abbrechen" (and Escape) and closing it otherwise
+// store nothing. Tab moves between the fields whatever loop runs meanwhile.
 
 #include "app/fs/stored_password.h"
 #include "app/shell/mail_server_fields.h"
@@ -13,6 +14,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/digit_field.h"
 #include "common/ui/flat_button.h"
+#include "common/ui/modeless_dialog_keys.h"
 
 namespace mv {
 
@@ -61,6 +63,7 @@ class FormReport final : public BorderlessForm {
 
   Registry& registry_;
   PasswordProtection& protection_;
+  ModelessDialogKeys keys_;
 };
 
 }  // namespace mv
