@@ -175,8 +175,9 @@ TEST_F(MainProgramMailServerTest, EnterStoresAndEscapeCancelsThroughTheProgramsO
   EXPECT_EQ(registry_.ReadText(kProgramKey, L"SMTPServer"), L"mail.example.org");
 
   // Closed, the dialog no longer takes the keys.
-  press(program_->Window().Handle(), VK_RETURN);
-  EXPECT_FALSE(IsWindowVisible(dialog.Handle()));
+  dialog.editServer.SetText(L"versteckt.example.org");
+  press(dialog.editServer.Handle(), VK_RETURN);
+  EXPECT_EQ(registry_.ReadText(kProgramKey, L"SMTPServer"), L"mail.example.org");
 }
 
 TEST_F(MainProgramMailServerTest, ThePortFieldTakesOnlyDigits) {
