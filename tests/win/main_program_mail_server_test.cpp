@@ -152,6 +152,16 @@ TEST_F(MainProgramMailServerTest, OkStoresTheFieldsAndAbbrechenStoresNothing) {
   dialog.fieldPort.SetValue(L"");
   dialog.buttonOk.Click();
   EXPECT_EQ(registry_.ReadText(kProgramKey, L"SMTPPort"), L"") << "an empty port is stored empty";
+
+  // What could not be stored keeps the dialog open, with the user's fields.
+  dialog.Show();
+  dialog.editServer.SetText(L"abgelehnt.example.org");
+  registry_.FailWritesAfter(0);
+  dialog.buttonOk.Click();
+  EXPECT_TRUE(IsWindowVisible(dialog.Handle()));
+  EXPECT_EQ(dialog.editServer.Text(), L"abgelehnt.example.org");
+  registry_.FailWritesAfter(-1);
+  dialog.Cancel();
 }
 
 TEST_F(MainProgramMailServerTest, EnterStoresAndEscapeCancelsThroughTheProgramsOwnLoop) {
