@@ -21,6 +21,7 @@
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell_opener.h"
 #include "tests/support/test_clock.h"
+#include "tests/support/test_program_setup_win.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
 
@@ -52,11 +53,7 @@ class MainProgramMailServerTest : public UiTest {
   }
 
   void Start() {
-    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
-                                             MainProgramSetup{.commandLine = L"m.exe",
-                                                              .programFolder = ProgramDir(),
-                                                              .appDataDir = appData_,
-                                                              .systemPrimaryLangId = 0x07});
+    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_, TestProgramSetup(appData_));
     ASSERT_TRUE(program_->Create());
     ASSERT_TRUE(program_->CompleteStartup());
     PumpMessages();
