@@ -109,6 +109,7 @@ bool MainProgram::Create() {
   window_.SetJobListLayout(&jobList_);
   jobList_.Show();
   if (!wizard_.Create()) return false;
+  if (!mailServer_.Create(window_.Handle())) return false;
   AllowHandOverMessage();
   window_.LoadWindowSettings();
   state_.LastTick = clock_.TickMs();
@@ -130,6 +131,7 @@ bool MainProgram::Create() {
   language_.AddWindow(runScreen_.View().Preview());
   language_.AddWindow(runScreen_.View().Request());
   for (Form* wizardWindow : wizard_.Windows()) language_.AddWindow(*wizardWindow);
+  language_.AddWindow(mailServer_);
   language_.AddComposedTexts([this](const LangStrings& strings) {
     window_.buttonLanguage.SetHint(strings.Str(Msg::ChooseLanguage));
     window_.SetLanguageButtonText(LanguageButtonText(language_.Current()));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/automation/ui/folder_watchers.h"
+#include "app/fs/stored_password_win.h"
 #include "app/jobs/job_name.h"
 #include "app/jobs/job_store_hooks_win.h"
 #include "app/jobs/ui/job_list_page.h"
@@ -21,6 +22,7 @@
 #include "app/shell/quit_command.h"
 #include "app/shell/shell_opener.h"
 #include "app/shell/startup_completion.h"
+#include "app/shell/ui/form_report.h"
 #include "app/shell/ui/main_window_win.h"
 #include "app/shell/ui/program_hotkeys.h"
 #include "app/shell/ui/program_job_list_host.h"
@@ -142,6 +144,8 @@ class MainProgram final {
   WindowLanguage& Language() { return language_; }
   FolderWatchers& Watchers() { return folderWatchers_; }
   ProgramHotkeys& Hotkeys() { return hotkeys_; }
+  // The mail server dialog, which the options page's "Mailserver" shows.
+  FormReport& MailServer() { return mailServer_; }
   RunState& State() { return state_; }
   const LangStrings& Strings() const { return strings_; }
   const TProgramOptions& Options() const { return options_; }
@@ -182,6 +186,8 @@ class MainProgram final {
   FolderWatchers folderWatchers_{registry_};
   ProgramJobStatusColumn statusColumn_{jobList_};
   ProgramHotkeys hotkeys_{window_, {registry_, strings_, state_, paramLinkHost_}};
+  DpapiPasswordProtection passwordProtection_;
+  FormReport mailServer_{registry_, passwordProtection_};
   bool shutDown_ = false;
   bool endRequested_ = false;
 };

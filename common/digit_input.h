@@ -1,0 +1,20 @@
+#pragma once
+// The typing rule of the whole-number text fields (the mail server's port):
+// only digits, Backspace and Enter are typed (Delete and the arrow keys give
+// no character and work as usual); with Control held only Control+V, and only
+// while the clipboard holds text that converts to an integer.
+
+#include <string_view>
+
+namespace mv {
+
+enum class DigitKeyVerdict { Type, Discard, PasteIfClipboardIsInteger };
+
+// What becomes of the character `c` of a key press.
+DigitKeyVerdict JudgeDigitFieldCharacter(wchar_t c, bool controlHeld);
+
+// An optional sign followed by decimal digits, within the signed 32-bit range;
+// no blanks.
+bool ConvertsToInteger(std::wstring_view text);
+
+}  // namespace mv
