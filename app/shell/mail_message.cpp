@@ -64,7 +64,10 @@ std::string EncodeQuotedPrintableLine(std::string_view line) {
 
 std::string DisplayName(std::wstring_view name) {
   const bool quotable = IsPlainHeaderText(name) && name.find_first_of(L"\"\\") == std::wstring_view::npos;
-  return quotable ? "\"" + Ascii(name) + "\"" : EncodeHeaderText(name);
+  if (!quotable) return EncodeHeaderText(name);
+  std::string quoted = "\"";
+  quoted.append(Ascii(name)).append("\"");
+  return quoted;
 }
 
 std::string JoinedRecipients(const std::vector<std::wstring>& recipients) {
@@ -115,7 +118,9 @@ std::string FormatMailDate(const MailDateParts& date) {
 std::string MakeMessageId(std::string_view unique, std::wstring_view senderAddress) {
   const std::size_t at = senderAddress.rfind(L'@');
   const std::string domain = at == std::wstring_view::npos ? "mirrovantica" : Ascii(senderAddress.substr(at + 1));
-  return "<" + std::string(unique) + "@" + domain + ">";
+  std::string id = "<";
+  id.append(unique).append("@").append(domain).append(">");
+  return id;
 }
 
 std::string EncodeHeaderText(std::wstring_view text) {

@@ -76,14 +76,19 @@ bool ProgramReportMailer::Send(const ReportMail& mail) {
   const UniqueKernelHandle finished(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   if (!finished) return false;
   std::atomic<bool> sent = false;
-  std::thread worker([&] {
-    try {
-      sent = SendOverSmtp(connection, *submission, timeouts_) == SmtpOutcome::Sent;
-    } catch (...) {
-      sent = false;
-    }
-    SetEvent(finished.Get());
-  });
+  std::thread worker;
+  try {
+    worker = std::thread([&] {
+      try {
+        sent = SendOverSmtp(connection, *submission, timeouts_) == SmtpOutcome::Sent;
+      } catch (...) {
+        sent = false;
+      }
+      SetEvent(finished.Get());
+    });
+  } catch (...) {
+    return false;
+  }
   while (WaitForSingleObject(finished.Get(), kMessageIntervalMs) == WAIT_TIMEOUT) messages_.ProcessMessages();
   worker.join();
   return sent;
