@@ -57,7 +57,8 @@ std::string EncodeHeaderText(std::wstring_view text);
 // source line ended by CR LF.
 std::string EncodeQuotedPrintable(std::string_view utf8);
 
-// The whole message: headers, an empty line and the encoded body.
+// The whole message: headers, an empty line and the encoded body. The sender
+// and the recipients must be plain addresses (IsPlainMailAddress).
 std::string BuildMailMessage(const MailMessage& message);
 
 }  // namespace mv
