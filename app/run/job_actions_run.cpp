@@ -30,7 +30,7 @@ void JobActionsRun::RunFollowUpJob(RunState& state) {
   host_.runJob(*job);
   host_.setMinutesText(name);
   followUpChain_.pop_back();
-  outcome_ = {.endProgram = endProgram};
+  outcome_ = {.endProgram = endProgram, .followUpJob = {}};
 }
 
 void JobActionsRun::CarryOutPowerAction(PowerAction action) {

@@ -67,7 +67,8 @@ SetSuspendStateFn SuspendFunction() {
   static const SetSuspendStateFn function = [] {
     HMODULE module = GetModuleHandleW(L"POWRPROF.dll");
     if (!module) module = LoadLibraryW(L"POWRPROF.dll");
-    return module ? reinterpret_cast<SetSuspendStateFn>(GetProcAddress(module, "SetSuspendState")) : nullptr;
+    if (!module) return SetSuspendStateFn{};
+    return reinterpret_cast<SetSuspendStateFn>(reinterpret_cast<void*>(GetProcAddress(module, "SetSuspendState")));
   }();
   return function;
 }

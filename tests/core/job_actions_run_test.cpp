@@ -17,7 +17,11 @@ namespace mv::test {
 namespace {
 
 JobAction After(ActionKind kind, std::wstring file = L"") {
-  return {.time = ActionTime::After, .kind = kind, .file = std::move(file)};
+  JobAction action;
+  action.time = ActionTime::After;
+  action.kind = kind;
+  action.file = std::move(file);
+  return action;
 }
 
 // A batch of runs reduced to what the job actions see: each run counts
@@ -91,7 +95,9 @@ class ActionBatch final : public RunHooks {
             .view = view,
             .clock = clock,
             .strings = strings,
-            .options = options};
+            .options = options,
+            .mailer = nullptr,
+            .powerChoiceChanged = nullptr};
   }
 
   JobActionsRun actions_;

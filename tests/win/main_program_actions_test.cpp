@@ -34,6 +34,15 @@ namespace {
 
 const std::wstring kProgram = L"C:\\Werkzeug\\melden.exe";
 
+JobAction Action(ActionTime time, ActionKind kind, std::wstring file = L"", std::wstring params = L"") {
+  JobAction action;
+  action.time = time;
+  action.kind = kind;
+  action.file = std::move(file);
+  action.params = std::move(params);
+  return action;
+}
+
 class MainProgramActionsTest : public UiTest {
  protected:
   void SetUp() override {
@@ -106,9 +115,8 @@ class MainProgramActionsTest : public UiTest {
 };
 
 TEST_F(MainProgramActionsTest, CancelInTheBeforeMessageEndsTheRunCancelledWithoutItsAfterActions) {
-  AddJob(L"Sicherung", {{.time = ActionTime::Before, .kind = ActionKind::ShowMessage, .file = L"Weiter?",
-                         .params = L"CANCEL"},
-                        {.time = ActionTime::After, .kind = ActionKind::RunProgram, .file = kProgram}});
+  AddJob(L"Sicherung", {Action(ActionTime::Before, ActionKind::ShowMessage, L"Weiter?", L"CANCEL"),
+                        Action(ActionTime::After, ActionKind::RunProgram, kProgram)});
   system_.messageAnswer = MessageAnswer::Cancel;
   Start();
   program_->RunJob(*JobName::Make(L"Sicherung"));
@@ -119,10 +127,10 @@ TEST_F(MainProgramActionsTest, CancelInTheBeforeMessageEndsTheRunCancelledWithou
 }
 
 TEST_F(MainProgramActionsTest, AFollowUpJobRunsAndTheBatchEndsWithOneShutDownAndTheProgramsEnd) {
-  AddJob(L"Sicherung", {{.time = ActionTime::After, .kind = ActionKind::ShutDownWindows},
-                        {.time = ActionTime::After, .kind = ActionKind::RunProgram, .file = kProgram},
-                        {.time = ActionTime::After, .kind = ActionKind::RunJob, .file = L"Sicherung"},
-                        {.time = ActionTime::After, .kind = ActionKind::EndProgram}});
+  AddJob(L"Sicherung", {Action(ActionTime::After, ActionKind::ShutDownWindows),
+                        Action(ActionTime::After, ActionKind::RunProgram, kProgram),
+                        Action(ActionTime::After, ActionKind::RunJob, L"Sicherung"),
+                        Action(ActionTime::After, ActionKind::EndProgram)});
   Start();
   program_->RunJob(*JobName::Make(L"Sicherung"));
   EXPECT_EQ(Result(L"Sicherung"), 0);
