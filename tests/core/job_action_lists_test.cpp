@@ -3,12 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run/program_path.h"
-#include "tests/support/named_strings.h"
-#include "tests/support/recording_drive_actions.h"
-#include "tests/support/recording_system_actions.h"
-#include "tests/support/scripted_run_view.h"
-#include "tests/support/sealing_password_protection.h"
-#include "tests/support/test_clock.h"
+#include "tests/support/job_action_rig.h"
 
 namespace mv::test {
 namespace {
@@ -38,34 +33,25 @@ struct RecordingMailer final : ReportMailer {
 };
 
 // Everything the executors work with, recorded.
-struct ActionRig {
-  RecordingSystemActions system;
-  RecordingDriveActions drives;
-  SealingPasswordProtection passwords;
-  ScriptedRunView view;
-  TestClock clock;
-  LangStrings strings = NamedStrings();
-  TProgramOptions options;
-  RecordingMailer mailer;
+struct ActionRig : JobActionRig {
+  RecordingMailer recordingMailer;
   bool withMailer = true;
   RunState state;
   int powerRefreshes = 0;
 
-  ActionRig() { system.existingFiles.insert(kProgram); }
-
-  JobActionServices Services() {
-    return {.system = system,
-            .drives = drives,
-            .passwords = passwords,
-            .view = view,
-            .clock = clock,
-            .strings = strings,
-            .options = options,
-            .mailer = withMailer ? &mailer : nullptr,
-            .powerChoiceChanged = [this] { ++powerRefreshes; }};
+  ActionRig() {
+    system.existingFiles.insert(kProgram);
+    powerChoiceChanged = [this] { ++powerRefreshes; };
   }
-  void Before(const std::vector<JobAction>& actions) { RunBeforeList(actions, state, Services()); }
-  AfterListOutcome After(const std::vector<JobAction>& actions) { return RunAfterList(actions, state, Services()); }
+
+  JobActionServices ServicesWithMailer() {
+    mailer = withMailer ? &recordingMailer : nullptr;
+    return Services();
+  }
+  void Before(const std::vector<JobAction>& actions) { RunBeforeList(actions, state, ServicesWithMailer()); }
+  AfterListOutcome After(const std::vector<JobAction>& actions) {
+    return RunAfterList(actions, state, ServicesWithMailer());
+  }
   // The cancel button, pressed at the given round of message processing.
   void CancelAtMessageRound(int round) {
     view.onMessages = [this, round] {
@@ -116,7 +102,7 @@ TEST(BeforeList, EachTypeDoesWhatItMeansBeforeTheRunAndNothingElse) {
     EXPECT_EQ(rig.system.calls, c.calls);
     EXPECT_FALSE(rig.state.CancelSynchronisation);
     EXPECT_EQ(rig.state.SelectedPowerAction, PowerAction::None);
-    EXPECT_TRUE(rig.mailer.sent.empty());
+    EXPECT_TRUE(rig.recordingMailer.sent.empty());
     EXPECT_TRUE(rig.drives.disconnects.empty());
     EXPECT_TRUE(rig.drives.ejected.empty());
     EXPECT_EQ(rig.view.actionTexts, std::vector<std::wstring>{L"S210"});
@@ -295,8 +281,8 @@ TEST(AfterList, TheMailActionHandsTheSummaryToTheMailer) {
   ActionRig rig;
   rig.state.MailReport = {L"Kopiert: 3", L"Fehler: 0"};
   rig.After({Action(kAfter, ActionKind::MailReport, L"a@b.de, c@d.de", L"Bericht", L"ich@b.de")});
-  ASSERT_EQ(rig.mailer.sent.size(), 1u);
-  const ReportMail& mail = rig.mailer.sent[0];
+  ASSERT_EQ(rig.recordingMailer.sent.size(), 1u);
+  const ReportMail& mail = rig.recordingMailer.sent[0];
   EXPECT_EQ(mail.recipients, L"a@b.de, c@d.de");
   EXPECT_EQ(mail.subject, L"Bericht");
   EXPECT_EQ(mail.body, L"Kopiert: 3\r\nFehler: 0\r\n");
@@ -328,10 +314,10 @@ TEST(AfterList, TheMailActionSendsAsItsConditionSaysAndReportsAFailure) {
     ActionRig rig;
     rig.state.WarningsEx = c.warnings;
     rig.withMailer = c.mailer;
-    rig.mailer.accepts = c.accepts;
+    rig.recordingMailer.accepts = c.accepts;
     rig.options.PreventErrors = c.preventErrors;
     rig.After({Action(kAfter, ActionKind::MailReport, L"a@b.de", L"Bericht", L"", c.additional)});
-    EXPECT_EQ(rig.mailer.sent.size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(rig.recordingMailer.sent.size(), c.sent ? 1u : 0u);
     EXPECT_EQ(rig.system.Count(L"message Ok S179"), c.failureShown ? 1 : 0);
   }
 }

@@ -5,13 +5,8 @@
 #include "app/jobs/job_actions.h"
 #include "app/run/batch.h"
 #include "app/run/batch_end.h"
+#include "tests/support/job_action_rig.h"
 #include "tests/support/memory_registry.h"
-#include "tests/support/named_strings.h"
-#include "tests/support/recording_drive_actions.h"
-#include "tests/support/recording_system_actions.h"
-#include "tests/support/scripted_run_view.h"
-#include "tests/support/sealing_password_protection.h"
-#include "tests/support/test_clock.h"
 
 namespace mv::test {
 namespace {
@@ -31,7 +26,7 @@ JobAction After(ActionKind kind, std::wstring file = L"") {
 class ActionBatch final : public RunHooks {
  public:
   ActionBatch()
-      : actions_(registry, Services(),
+      : actions_(registry, rig.Services(),
                  {.jobsInListOrder = [this] { return jobList; },
                   .setStatusText = [this](const std::wstring& job,
                                           const std::wstring& text) { log.push_back(job + L" status " + text); },
@@ -74,13 +69,7 @@ class ActionBatch final : public RunHooks {
   double NextStartDate(const JobName&) override { return 0; }
 
   MemoryRegistry registry;
-  RecordingSystemActions system;
-  RecordingDriveActions drives;
-  SealingPasswordProtection passwords;
-  ScriptedRunView view;
-  TestClock clock;
-  LangStrings strings = NamedStrings();
-  TProgramOptions options;
+  JobActionRig rig;
   RunState state;
   std::vector<std::wstring> jobList;
   std::vector<std::wstring> log;
@@ -88,18 +77,6 @@ class ActionBatch final : public RunHooks {
   bool executeActions = false;
 
  private:
-  JobActionServices Services() {
-    return {.system = system,
-            .drives = drives,
-            .passwords = passwords,
-            .view = view,
-            .clock = clock,
-            .strings = strings,
-            .options = options,
-            .mailer = nullptr,
-            .powerChoiceChanged = nullptr};
-  }
-
   JobActionsRun actions_;
 };
 
@@ -143,14 +120,14 @@ TEST(PowerAction, TwoQueuedRunsWithAShutDownEachShutDownOnceAfterTheSecond) {
   batch.Job(L"B", {After(ActionKind::ShutDownWindows)});
   batch.RunBatch({L"A", L"B"});
   EXPECT_EQ(batch.log, (std::vector<std::wstring>{L"run A", L"run B", L"power"}));
-  EXPECT_EQ(batch.system.calls, std::vector<std::wstring>{L"exit PowerOff"});
+  EXPECT_EQ(batch.rig.system.calls, std::vector<std::wstring>{L"exit PowerOff"});
 }
 
 TEST(PowerAction, AFollowUpJobAtTheEndOfTheBatchCarriesItOutOnlyOnce) {
   ActionBatch batch;
   batch.Job(L"A", {After(ActionKind::Standby), After(ActionKind::RunJob, L"A")});
   batch.Run(*JobName::Make(L"A"));
-  EXPECT_EQ(batch.system.calls, std::vector<std::wstring>{L"standby"});
+  EXPECT_EQ(batch.rig.system.calls, std::vector<std::wstring>{L"standby"});
 }
 
 TEST(PowerAction, EachSelectionGoesToTheSystem) {
@@ -161,16 +138,16 @@ TEST(PowerAction, EachSelectionGoesToTheSystem) {
     ActionBatch batch;
     batch.Job(L"A", {After(kind)});
     batch.Run(*JobName::Make(L"A"));
-    EXPECT_EQ(batch.system.calls, std::vector<std::wstring>{call});
+    EXPECT_EQ(batch.rig.system.calls, std::vector<std::wstring>{call});
   }
 }
 
 TEST(PowerAction, DeselectedOnThePanelDuringTheRunKeepsTheComputerRunning) {
   ActionBatch batch;
   batch.Job(L"A", {After(ActionKind::ShutDownWindows), After(ActionKind::Pause, L"1")});
-  batch.view.onMessages = [&batch] { batch.state.SelectedPowerAction = PowerAction::None; };
+  batch.rig.view.onMessages = [&batch] { batch.state.SelectedPowerAction = PowerAction::None; };
   batch.Run(*JobName::Make(L"A"));
-  EXPECT_TRUE(batch.system.calls.empty());
+  EXPECT_TRUE(batch.rig.system.calls.empty());
 }
 
 TEST(CancelledRun, RunsAfterActionsFollowUpAndPowerActionOnlyAsTheJobOrTheShutdownAsks) {
@@ -200,7 +177,7 @@ TEST(CancelledRun, RunsAfterActionsFollowUpAndPowerActionOnlyAsTheJobOrTheShutdo
     batch.cancelNextRun = true;
     batch.Run(*JobName::Make(L"A"));
     EXPECT_EQ(batch.log, c.log);
-    EXPECT_EQ(batch.system.calls, c.calls);
+    EXPECT_EQ(batch.rig.system.calls, c.calls);
   }
 }
 

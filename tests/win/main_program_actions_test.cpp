@@ -11,7 +11,6 @@
 #include "app/jobs/job_actions.h"
 #include "app/jobs/job_values.h"
 #include "app/shell/program_run_hooks_win.h"
-#include "app/shell/run_environment_win.h"
 #include "app/shell/startup_values.h"
 #include "app/shell/ui/main_program_win.h"
 #include "app/shell/ui/program_job_actions.h"
@@ -21,6 +20,7 @@
 #include "tests/support/file_write_win.h"
 #include "tests/support/memory_language_files.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/product_job_runner_win.h"
 #include "tests/support/recording_drive_actions.h"
 #include "tests/support/recording_shell_opener.h"
 #include "tests/support/recording_system_actions.h"
@@ -85,11 +85,7 @@ class MainProgramActionsTest : public UiTest {
                                                               .programFolder = ProgramDir(),
                                                               .appDataDir = appData_,
                                                               .systemPrimaryLangId = 0x07});
-    program_->SetJobRunner([this](const JobRunRequest& run) {
-      const RunEnvironment environment(registry_, clock_, run.view, run.state, run.strings, run.options, hooks_,
-                                       appData_, ProgramDir());
-      ExecuteSynchronisation(environment.Deps(), run.job, run.preview);
-    });
+    program_->SetJobRunner(ProductJobRunner(registry_, clock_, hooks_, appData_));
     ASSERT_TRUE(program_->Create());
     jobActions_ = std::make_unique<ProgramJobActions>(*program_, registry_, clock_, hooks_, system_, drives_, passwords_);
     jobTimer_ = std::make_unique<ProgramJobTimer>(*program_, registry_, clock_);
