@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/jobs/job_actions.h"
+#include "app/jobs/job_store.h"
 #include "app/jobs/job_values.h"
 #include "app/shell/program_run_hooks_win.h"
 #include "app/shell/startup_values.h"
@@ -22,6 +22,7 @@
 #include "tests/support/memory_registry.h"
 #include "tests/support/product_job_runner_win.h"
 #include "tests/support/recording_drive_actions.h"
+#include "tests/support/recording_job_hooks.h"
 #include "tests/support/recording_shell_opener.h"
 #include "tests/support/recording_system_actions.h"
 #include "tests/support/sealing_password_protection.h"
@@ -65,13 +66,15 @@ class MainProgramActionsTest : public UiTest {
     CreateDirectoryW(folder1.c_str(), nullptr);
     CreateDirectoryW(Folder2(name).c_str(), nullptr);
     WriteFileBytes(folder1 + L"Beleg.txt", "Rechnung");
-    RegValues job(registry_, JobKeyPath(*JobName::Make(name)));
-    job.SetText(jv::Name, name);
-    job.SetText(jv::Dir1, folder1);
-    job.SetText(jv::Dir2, Folder2(name));
-    job.SetBool(jv::DirDown, true);
-    job.SetBool(jv::DirUp, false);
-    ASSERT_TRUE(WriteActions(registry_, *JobName::Make(name), actions));
+    JobDefinition job;
+    job.name = name;
+    job.dir1 = folder1;
+    job.dir2 = Folder2(name);
+    job.dirDown = true;
+    job.showReport = ReportDisplay::Never;
+    job.actions = actions;
+    RecordingJobHooks jobHooks;
+    ASSERT_EQ(SaveJob(registry_, jobHooks, job, std::nullopt, {}), JobSaveResult::Saved);
   }
   std::wstring Folder2(const std::wstring& name) const { return folder_ + name + L"2\\"; }
   std::optional<std::int32_t> Result(const std::wstring& name) {
