@@ -30,9 +30,11 @@ bool ConditionAllowsRun(ActiveRun& run) {
   return false;
 }
 
-void RunBeforeActions(ActiveRun& run) {
+// False when an action ended the run.
+bool RunBeforeActions(ActiveRun& run) {
   if (run.ActionsWanted()) run.deps.hooks.RunBeforeActions(run.job, run.State());
   run.deps.view.SetActionText(run.Strings().Str(Msg::Preparing));
+  return !run.Cancelled();
 }
 
 // A shadow copy that an earlier run left open is closed before this run
@@ -111,7 +113,7 @@ void SynchroniseFolders(ActiveRun& run) {
 // Every step between the start and the end; returns where the run ends.
 void RunSteps(ActiveRun& run, PreviewType previewType) {
   if (!ReadJob(run, previewType) || !SetTheStage(run) || !ConditionAllowsRun(run)) return;
-  RunBeforeActions(run);
+  if (!RunBeforeActions(run)) return;
   if (!JobFoldersApart(run) || !EnsureJobFolders(run)) return;
   LoadTwoWayState(run);
   ReadFilters(run);

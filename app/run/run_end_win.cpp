@@ -4,6 +4,7 @@
 #include "app/jobs/job_values.h"
 #include "app/jobs/state_file_path.h"
 #include "app/report/report_step_win.h"
+#include "app/run/batch_end.h"
 #include "app/run/state_file_win.h"
 #include "common/date_format.h"
 #include "common/file_exists_win.h"
@@ -107,26 +108,6 @@ void ReturnToRest(ActiveRun& run) {
   run.deps.hooks.ReleaseSystemRunning();
 }
 
-// The end of a batch after a shutdown began: the shutdown may go on.
-void EndOfBatch(ActiveRun& run, bool endProgramActionRan) {
-  RunHooks& hooks = run.deps.hooks;
-  const RunState& state = run.State();
-  if (state.IsShutdown) hooks.WithdrawShutdownBlockReason();
-  hooks.CarryOutPowerAction(state.SelectedPowerAction);
-  if (state.IsShutdown || endProgramActionRan) hooks.EndApplication();
-}
-
-void FinishBatch(ActiveRun& run) {
-  RunHooks& hooks = run.deps.hooks;
-  RunState& state = run.State();
-  if (run.ActionsWanted()) {
-    hooks.RunFollowUpJob(state);
-    if (state.SyncsInQueue == 0) EndOfBatch(run, hooks.EndProgramActionRan());
-  } else if (state.SyncsInQueue == 0 && state.IsShutdown) {
-    EndOfBatch(run, false);
-  }
-}
-
 }  // namespace
 
 void EndRun(ActiveRun& run) {
@@ -146,7 +127,7 @@ void EndRun(ActiveRun& run) {
   run.deps.hooks.StartFolderWatchers(run.job, kWatcherStartPauseMs);
   if (run.JobStillThere()) StartRestingTime(run);
   ReturnToRest(run);
-  FinishBatch(run);
+  FinishRunOfBatch(run.deps.hooks, state, run.ActionsWanted());
 }
 
 }  // namespace mv

@@ -8,13 +8,17 @@
 #include <objbase.h>
 
 #include "app/shell/program_run_hooks_win.h"
+#include "app/fs/drives_win.h"
+#include "app/fs/stored_password_win.h"
 #include "app/run/run_driver_win.h"
+#include "app/run/system_actions_win.h"
 #include "app/shell/app_data_win.h"
 #include "app/shell/run_environment_win.h"
 #include "app/shell/shell_opener_win.h"
 #include "app/shell/single_instance_win.h"
 #include "app/shell/ui/main_program_win.h"
 #include "app/shell/ui/program_device_triggers.h"
+#include "app/shell/ui/program_job_actions.h"
 #include "app/shell/ui/program_job_timer.h"
 #include "app/shell/ui/program_shutdown.h"
 #include "common/clock_win.h"
@@ -70,6 +74,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   mv::ProgramDeviceTriggers deviceTriggers(program);
   program.SetAutomation([&] { deviceTriggers.Start(); }, [&] { deviceTriggers.Stop(); });
   if (!program.Create()) return 1;
+  mv::Win32SystemActions systemActions;
+  mv::Win32DriveActions drives(program.Window().Handle());
+  mv::DpapiPasswordProtection passwords;
+  mv::ProgramJobActions jobActions(program, registry, clock, hooks, systemActions, drives, passwords);
   mv::ProgramJobTimer jobTimer(program, registry, clock);
   mv::ProgramShutdown sessionEnd(program, jobTimer.Timer(), hooks, registry, clock);
   if (program.CompleteStartup()) RunMessageLoop(program);

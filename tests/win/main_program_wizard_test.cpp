@@ -10,7 +10,6 @@
 
 #include "app/jobs/job_values.h"
 #include "app/shell/program_run_hooks_win.h"
-#include "app/shell/run_environment_win.h"
 #include "app/shell/startup_values.h"
 #include "app/shell/ui/main_program_win.h"
 #include "common/reg_values.h"
@@ -18,6 +17,7 @@
 #include "tests/support/file_write_win.h"
 #include "tests/support/memory_language_files.h"
 #include "tests/support/memory_registry.h"
+#include "tests/support/product_job_runner_win.h"
 #include "tests/support/recording_shell_opener.h"
 #include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
@@ -43,11 +43,7 @@ class MainProgramWizardTest : public UiTest {
                                                               .programFolder = ProgramDir(),
                                                               .appDataDir = appData_,
                                                               .systemPrimaryLangId = 0x07});
-    program_->SetJobRunner([this](const JobRunRequest& run) {
-      const RunEnvironment environment(registry_, clock_, run.view, run.state, run.strings, run.options, runHooks_,
-                                       appData_, ProgramDir());
-      ExecuteSynchronisation(environment.Deps(), run.job, run.preview);
-    });
+    program_->SetJobRunner(ProductJobRunner(registry_, clock_, runHooks_, appData_));
     ASSERT_TRUE(program_->Create());
     ASSERT_TRUE(program_->CompleteStartup());
     PumpMessages();
