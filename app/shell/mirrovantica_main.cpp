@@ -8,6 +8,7 @@
 #include <objbase.h>
 
 #include "app/shell/program_run_hooks_win.h"
+#include "app/shell/report_mailer_win.h"
 #include "app/fs/drives_win.h"
 #include "app/fs/stored_password_win.h"
 #include "app/run/run_driver_win.h"
@@ -78,6 +79,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   mv::Win32DriveActions drives(program.Window().Handle());
   mv::DpapiPasswordProtection passwords;
   mv::ProgramJobActions jobActions(program, registry, clock, hooks, systemActions, drives, passwords);
+  mv::ProgramReportMailer mailer([&] { return mv::LoadMailSettings(registry, passwords); }, program.RunScreens());
+  hooks.SetReportMailer(&mailer);
   mv::ProgramJobTimer jobTimer(program, registry, clock);
   mv::ProgramShutdown sessionEnd(program, jobTimer.Timer(), hooks, registry, clock);
   if (program.CompleteStartup()) RunMessageLoop(program);
