@@ -10,7 +10,7 @@ port=2591
 base=$(test_folder report_mail)
 mkdir -p "$base/dir1" "$base/dir2" "$base/reports" "$base/mail"
 echo one >"$base/dir1/a.txt"
-python3 "$(dirname "$0")/../win/mail_capture_server.py" --mode plain --port $port --out "$base/mail" &
+/usr/bin/python3 "$(dirname "$0")/../win/mail_capture_server.py" --mode plain --port $port --out "$base/mail" &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT
 wait_for 20 test -f "$base/mail/ready" || fail "the mail server did not start"
