@@ -3,21 +3,16 @@
 #include "app/jobs/job_values.h"
 #include "app/shell/shutdown_jobs.h"
 #include "common/reg_values.h"
-#include "tests/support/memory_registry.h"
-#include "tests/support/recording_start_host.h"
-#include "tests/support/scripted_confirm_dialog.h"
-#include "tests/support/test_clock.h"
+#include "tests/support/job_start_fixture.h"
 
 namespace mv::test {
 namespace {
 
-class ShutdownJobsTest : public ::testing::Test {
+class ShutdownJobsTest : public JobStartFixture {
  protected:
+  // Short texts keep the tables readable.
   ShutdownJobsTest() {
-    strings_.Set(18, L" Min.");
-    strings_.Set(63, L"Inaktiv");
     strings_.Set(65, L"L\u00E4uft");
-    strings_.Set(66, L"Auftrag '");
     strings_.Set(67, L"' ist dran.");
   }
   // A job that starts at the end of the session and at 07:15 on weekdays.
@@ -33,13 +28,6 @@ class ShutdownJobsTest : public ::testing::Test {
     for (const JobName& job : jobs) texts.push_back(job.Text());
     return texts;
   }
-
-  MemoryRegistry reg_;
-  TestClock clock_{{.date = At(2026, 12, 14, 9, 30)}};  // a Monday
-  LangStrings strings_;
-  RunState state_;
-  ScriptedConfirmDialog dialog_;
-  RecordingStartHost host_{state_};
 };
 
 TEST_F(ShutdownJobsTest, OnlyActiveShutdownJobsOfTodayQualifyInListOrder) {

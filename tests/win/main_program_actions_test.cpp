@@ -29,6 +29,7 @@
 #include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
+#include "tests/support/test_main_program_win.h"
 
 namespace mv::test {
 namespace {
@@ -83,11 +84,7 @@ class MainProgramActionsTest : public UiTest {
 
   // Starts the program as its entry point does, with the product's runs.
   void Start() {
-    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
-                                             MainProgramSetup{.commandLine = L"m.exe",
-                                                              .programFolder = ProgramDir(),
-                                                              .appDataDir = appData_,
-                                                              .systemPrimaryLangId = 0x07});
+    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_, TestProgramSetup(appData_));
     program_->SetJobRunner(ProductJobRunner(registry_, clock_, hooks_, appData_));
     ASSERT_TRUE(program_->Create());
     jobActions_ = std::make_unique<ProgramJobActions>(*program_, registry_, clock_, hooks_, system_, drives_, passwords_);

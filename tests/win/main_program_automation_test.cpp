@@ -17,6 +17,7 @@
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
 #include "tests/support/wizard_walk_win.h"
+#include "tests/support/test_main_program_win.h"
 
 namespace mv::test {
 namespace {
@@ -50,11 +51,7 @@ class MainProgramAutomationTest : public UiTest {
   }
 
   void Start() {
-    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
-                                             MainProgramSetup{.commandLine = L"m.exe",
-                                                              .programFolder = ProgramDir(),
-                                                              .appDataDir = folder_ + L"Daten\\",
-                                                              .systemPrimaryLangId = 0x07});
+    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_, TestProgramSetup(folder_ + L"Daten\\"));
     program_->SetJobRunner([this](const JobRunRequest& run) { runs_.push_back(run.job.Text()); });
     ASSERT_TRUE(program_->Create());
     ASSERT_TRUE(program_->CompleteStartup());

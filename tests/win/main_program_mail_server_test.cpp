@@ -21,7 +21,7 @@
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_shell_opener.h"
 #include "tests/support/test_clock.h"
-#include "tests/support/test_program_setup_win.h"
+#include "tests/support/test_main_program_win.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
 

@@ -20,6 +20,7 @@
 #include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
+#include "tests/support/test_main_program_win.h"
 
 namespace mv::test {
 namespace {
@@ -63,10 +64,7 @@ class MainProgramTest : public UiTest {
 
   void Start(const std::wstring& commandLine) {
     program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
-                                             MainProgramSetup{.commandLine = commandLine,
-                                                              .programFolder = ProgramDir(),
-                                                              .appDataDir = appData_,
-                                                              .systemPrimaryLangId = 0x07});
+                                             TestProgramSetup(appData_, commandLine));
     ASSERT_TRUE(program_->Create());
     ASSERT_TRUE(program_->CompleteStartup());
     PumpMessages();

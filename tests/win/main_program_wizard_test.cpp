@@ -22,6 +22,7 @@
 #include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
+#include "tests/support/test_main_program_win.h"
 
 namespace mv::test {
 namespace {
@@ -38,11 +39,7 @@ class MainProgramWizardTest : public UiTest {
 
   // Starts the program as its entry point does, with the product's runs.
   void Start() {
-    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
-                                             MainProgramSetup{.commandLine = L"m.exe",
-                                                              .programFolder = ProgramDir(),
-                                                              .appDataDir = appData_,
-                                                              .systemPrimaryLangId = 0x07});
+    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_, TestProgramSetup(appData_));
     program_->SetJobRunner(ProductJobRunner(registry_, clock_, runHooks_, appData_));
     ASSERT_TRUE(program_->Create());
     ASSERT_TRUE(program_->CompleteStartup());

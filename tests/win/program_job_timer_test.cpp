@@ -20,6 +20,7 @@
 #include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
+#include "tests/support/test_main_program_win.h"
 
 namespace mv::test {
 namespace {
@@ -68,10 +69,7 @@ class ProgramJobTimerTest : public UiTest {
   // Starts the program; `answer` is what the user does in the confirmation dialog.
   void Start(const std::wstring& commandLine, UINT tickMs, std::function<void(StartQuestionForm&)> answer = {}) {
     program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
-                                             MainProgramSetup{.commandLine = commandLine,
-                                                              .programFolder = ProgramDir(),
-                                                              .appDataDir = appData_,
-                                                              .systemPrimaryLangId = 0x07});
+                                             TestProgramSetup(appData_, commandLine));
     program_->SetJobRunner([this](const JobRunRequest& request) {
       runs_.push_back(request.job.Text());
       timerOnDuringRun_.push_back(jobTimer_->Timer().IsEnabled());

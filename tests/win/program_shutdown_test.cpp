@@ -25,6 +25,7 @@
 #include "tests/support/test_clock.h"
 #include "tests/support/ui_test_win.h"
 #include "tests/support/wine_win.h"
+#include "tests/support/test_main_program_win.h"
 
 namespace mv::test {
 namespace {
@@ -56,11 +57,7 @@ class ProgramShutdownTest : public UiTest {
   RegValues Job() { return RegValues(memory_, JobKeyPath(*JobName::Make(L"Fotos"))); }
 
   void Start() {
-    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_,
-                                             MainProgramSetup{.commandLine = L"m.exe",
-                                                              .programFolder = ProgramDir(),
-                                                              .appDataDir = appData_,
-                                                              .systemPrimaryLangId = 0x07});
+    program_ = std::make_unique<MainProgram>(registry_, clock_, files_, shell_, TestProgramSetup(appData_));
     program_->SetJobRunner([this](const JobRunRequest& request) {
       runs_.push_back(request.job.Text() + L" queue " + std::to_wstring(request.state.SyncsInQueue));
     });
