@@ -20,19 +20,19 @@ DigitKeyVerdict JudgeDigitFieldCharacter(wchar_t c, bool controlHeld) {
   return IsDigit(c) || c == kBackspace || c == kEnter ? DigitKeyVerdict::Type : DigitKeyVerdict::Discard;
 }
 
-bool ConvertsToInteger(std::wstring_view text) {
+std::optional<std::int32_t> ToInteger(std::wstring_view text) {
   const bool negative = !text.empty() && text.front() == L'-';
   if (!text.empty() && (text.front() == L'-' || text.front() == L'+')) text.remove_prefix(1);
-  if (text.empty()) return false;
+  if (text.empty()) return std::nullopt;
   const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
                                       : std::numeric_limits<std::int32_t>::max();
   std::int64_t value = 0;
   for (const wchar_t c : text) {
-    if (!IsDigit(c)) return false;
+    if (!IsDigit(c)) return std::nullopt;
     value = value * 10 + (c - L'0');
-    if (value > limit) return false;
+    if (value > limit) return std::nullopt;
   }
-  return true;
+  return static_cast<std::int32_t>(negative ? -value : value);
 }
 
 }  // namespace mv

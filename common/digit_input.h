@@ -4,6 +4,8 @@
 // no character and work as usual); with Control held only Control+V, and only
 // while the clipboard holds text that converts to an integer.
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace mv {
@@ -13,8 +15,9 @@ enum class DigitKeyVerdict { Type, Discard, PasteIfClipboardIsInteger };
 // What becomes of the character `c` of a key press.
 DigitKeyVerdict JudgeDigitFieldCharacter(wchar_t c, bool controlHeld);
 
-// An optional sign followed by decimal digits, within the signed 32-bit range;
-// no blanks.
-bool ConvertsToInteger(std::wstring_view text);
+// The value of an optional sign followed by decimal digits, within the signed
+// 32-bit range; nothing for any other text (also for blanks).
+std::optional<std::int32_t> ToInteger(std::wstring_view text);
+inline bool ConvertsToInteger(std::wstring_view text) { return ToInteger(text).has_value(); }
 
 }  // namespace mv
