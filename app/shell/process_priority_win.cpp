@@ -24,7 +24,11 @@ bool ApplyStoredPriority(Registry& reg) {
   if (!stored) return true;
   const std::optional<ProcessPriority> priority = ProcessPriorityFor(*stored);
   if (!priority) return true;
-  return SetPriorityClass(GetCurrentProcess(), PriorityClassOf(*priority)) != FALSE;
+  return SetProcessPriority(*priority);
+}
+
+bool SetProcessPriority(ProcessPriority priority) {
+  return SetPriorityClass(GetCurrentProcess(), PriorityClassOf(priority)) != FALSE;
 }
 
 }  // namespace mv

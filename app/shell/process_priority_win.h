@@ -1,4 +1,5 @@
 #pragma once
+#include "common/program_options.h"
 #include "common/registry.h"
 
 namespace mv {
@@ -7,5 +8,7 @@ namespace mv {
 // holds 0..3; a missing or other value leaves the priority as it is.
 // False only when setting the class fails.
 bool ApplyStoredPriority(Registry& reg);
+// Sets this process's priority class; false when that fails.
+bool SetProcessPriority(ProcessPriority priority);
 
 }  // namespace mv

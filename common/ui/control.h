@@ -36,6 +36,9 @@ class Control : public Window {
   const std::wstring& Name() const { return setup_.name; }
   int Id() const { return id_; }
   const PixelRect& Design() const { return setup_.design; }
+  // Moves the control's design-time rectangle; it takes effect at the form's
+  // next layout (Form::Relayout).
+  void SetDesign(const PixelRect& design) { setup_.design = design; }
   Anchors AnchorSet() const { return setup_.anchors; }
 
   const std::wstring& Hint() const { return hint_; }

@@ -45,6 +45,10 @@ class Form : public Window {
   // number of texts replaced.
   int Translate(LanguageFiles& files, const std::wstring& language);
 
+  // Places every control by its design rectangle and anchors in the
+  // current client area.
+  void Relayout();
+
   // Called by Control: Register returns the new control's id.
   int Register(Control& control);
   void Unregister(const Control& control);
@@ -67,7 +71,6 @@ class Form : public Window {
  private:
   bool CreateControls();
   void ApplyDpi(int dpi);
-  void Relayout();
   Control* FindControl(UINT_PTR id) const;
   LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
 

@@ -24,6 +24,12 @@ MenuItem Item(const wchar_t* name, const wchar_t* caption, std::vector<MenuItem>
 
 MenuItem Separator(const wchar_t* name) { return {.name = name, .caption = kMenuSeparator}; }
 
+// Where the job list and the information panel begin below the header or
+// without it, and where they end.
+constexpr int kListTopBelowHeader = 122;
+constexpr int kListTopWithoutHeader = 8;
+constexpr int kListBottom = 678;
+
 }  // namespace
 
 JobListPage::JobListPage(JobListPageServices services)
@@ -33,10 +39,10 @@ JobListPage::JobListPage(JobListPageServices services)
       tileDelete(*this, {.name = L"TileDelete", .design = {300, 16, 130, 90}, .text = L"L\u00F6schen"},
                  FlatButtonKind::Tile),
       tileStart(*this, {.name = L"TileStart", .design = {440, 16, 130, 90}, .text = L"Starten"}, FlatButtonKind::Tile),
-      listJobs(*this, {.name = L"ListViewJobs", .design = {20, 122, 984, 556}, .anchors = Anchors::All}, model_),
+      listJobs(*this, {.name = L"ListViewJobs", .design = {20, kListTopBelowHeader, 984, kListBottom - kListTopBelowHeader}, .anchors = Anchors::All}, model_),
       labelHover(*this, {.name = L"LabelHover", .design = {20, 684, 984, 28}, .anchors = Anchors::BottomLeftRight,
                          .textSource = TextSource::Program}),
-      panelJobInfo(*this, {.name = L"PanelJobInfo", .design = {584, 122, 420, 556}, .text = L"Auftragsinformationen",
+      panelJobInfo(*this, {.name = L"PanelJobInfo", .design = {584, kListTopBelowHeader, 420, kListBottom - kListTopBelowHeader}, .text = L"Auftragsinformationen",
                            .anchors = kRightColumn}),
       services_(std::move(services)),
       model_(CompareCaptionsOfLocale),
@@ -79,6 +85,16 @@ JobListPage::JobListPage(JobListPageServices services)
 }
 
 JobListPage::~JobListPage() { DestroyForm(); }
+
+void JobListPage::SetHeaderHidden(bool hidden) {
+  for (FlatButton* tile : {&tileNew, &tileEdit, &tileDelete, &tileStart}) tile->SetVisible(!hidden);
+  const int top = hidden ? kListTopWithoutHeader : kListTopBelowHeader;
+  for (Control* below : std::initializer_list<Control*>{&listJobs, &panelJobInfo}) {
+    const PixelRect design = below->Design();
+    below->SetDesign({design.left, top, design.width, kListBottom - top});
+  }
+  Relayout();
+}
 
 void JobListPage::OnCreated() {
   tileNew.onClick = [this] { commands_.New(); };

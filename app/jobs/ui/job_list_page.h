@@ -55,6 +55,10 @@ class JobListPage : public ChildForm,
   // Puts the scheduler's text into it (SetMinutesText).
   void SetMinutesText(const std::wstring& job);
   std::vector<std::wstring> JobsInListOrder() const;
+  // Hides the header (the command tiles at the top), the job list and the
+  // job information panel then start near the top of the page; or shows it
+  // again, with the two below it. Their bottom edge stays.
+  void SetHeaderHidden(bool hidden);
   // The context menu with the states it gets when it opens at `screenPoint`
   // (a test passes no point and gets the states without showing it).
   PopupMenu& ContextMenu() { return contextMenu_; }

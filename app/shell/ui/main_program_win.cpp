@@ -88,7 +88,13 @@ MainWindowHooks MainProgram::Hooks() {
     jobList_.SetStatusText(job, text);
   };
   hooks.setMinutesText = [this](const std::wstring& job) { jobList_.SetMinutesText(job); };
-  hooks.pageShown = [this](PageId shown) { wizard_.OnPageShown(shown); };
+  hooks.pageShown = [this](PageId shown) {
+    wizard_.OnPageShown(shown);
+    if (shown == PageId::Options) optionsPage_.OnOpened();
+  };
+  hooks.confirmLeavePage = [this](PageId leaving) {
+    return leaving != PageId::Options || optionsPage_.Prompts().ConfirmPageChange(window_.Handle());
+  };
   hooks.windowShown = [this] {
     if (JobTimerRunning() && window_.CurrentPage() == PageId::JobList) jobList_.Commands().SortAgain();
   };
@@ -110,6 +116,10 @@ bool MainProgram::Create() {
   jobList_.Show();
   if (!wizard_.Create()) return false;
   if (!mailServer_.Create(window_.Handle())) return false;
+  if (!optionsPage_.Create(window_.PageHost(PageId::Options))) return false;
+  window_.AttachPageContent(PageId::Options, &optionsPage_);
+  optionsPage_.Show();
+  window_.menuOptions.onClick = [this] { OpenOptionsPage(); };
   AllowHandOverMessage();
   window_.LoadWindowSettings();
   state_.LastTick = clock_.TickMs();
@@ -117,6 +127,7 @@ bool MainProgram::Create() {
   PublishMainWindow(registry_, window_.Handle());
   ApplyStoredPriority(registry_);
   options_ = LoadProgOptions(registry_, clock_, setup_.appDataDir);
+  jobList_.SetHeaderHidden(options_.HideHeader);
   if (startAutomation_) startAutomation_();
   hotkeys_.Register();
   // Without its window no watcher reports; the jobs then start by other means only.
@@ -132,6 +143,7 @@ bool MainProgram::Create() {
   language_.AddWindow(runScreen_.View().Request());
   for (Form* wizardWindow : wizard_.Windows()) language_.AddWindow(*wizardWindow);
   language_.AddWindow(mailServer_);
+  language_.AddWindow(optionsPage_);
   language_.AddComposedTexts([this](const LangStrings& strings) {
     window_.buttonLanguage.SetHint(strings.Str(Msg::ChooseLanguage));
     window_.SetLanguageButtonText(LanguageButtonText(language_.Current()));
@@ -184,6 +196,12 @@ ParamLinkServices MainProgram::CommandLineServices(ConfirmDialog& noDialog) {
 void MainProgram::RunNamedJobs(std::wstring_view commandLine) {
   NoConfirmDialog noDialog;
   ParseParamLink(commandLine, CommandLineServices(noDialog));
+}
+
+void MainProgram::OpenOptionsPage() {
+  if (state_.IsSynchronisation || window_.CurrentPage() == PageId::Options) return;
+  if (window_.CurrentPage() == PageId::Wizard && !optionsPage_.Prompts().ConfirmPageChange(window_.Handle())) return;
+  window_.SwitchPageByMenu(PageId::Options);
 }
 
 void MainProgram::SetJobTimerEnabled(bool enabled) {

@@ -24,6 +24,8 @@
 #include "app/shell/startup_completion.h"
 #include "app/shell/ui/form_report.h"
 #include "app/shell/ui/main_window_win.h"
+#include "app/shell/ui/options_page.h"
+#include "app/shell/process_priority_win.h"
 #include "app/shell/ui/program_hotkeys.h"
 #include "app/shell/ui/program_job_list_host.h"
 #include "app/shell/ui/program_job_status_column.h"
@@ -146,6 +148,11 @@ class MainProgram final {
   ProgramHotkeys& Hotkeys() { return hotkeys_; }
   // The mail server dialog, which the options page's "Mailserver" shows.
   FormReport& MailServer() { return mailServer_; }
+  // The options page of "Programmoptionen".
+  OptionsPage& OptionsPanel() { return optionsPage_; }
+  // "Programmoptionen": nothing while a job runs or the page is shown; from
+  // the wizard only when the user confirms the page change.
+  void OpenOptionsPage();
   RunState& State() { return state_; }
   const LangStrings& Strings() const { return strings_; }
   const TProgramOptions& Options() const { return options_; }
@@ -188,6 +195,17 @@ class MainProgram final {
   ProgramHotkeys hotkeys_{window_, {registry_, strings_, state_, paramLinkHost_}};
   DpapiPasswordProtection passwordProtection_;
   FormReport mailServer_{registry_, passwordProtection_};
+  OptionsPage optionsPage_{OptionsPageServices{
+      .registry = registry_,
+      .clock = clock_,
+      .options = options_,
+      .shell = shell_,
+      .programFolder = setup_.programFolder,
+      .appDataDir = setup_.appDataDir,
+      .setPriority = [](ProcessPriority priority) { SetProcessPriority(priority); },
+      .applyHideHeader = [this](bool hidden) { jobList_.SetHeaderHidden(hidden); },
+      .showMailServer = [this] { mailServer_.Show(); },
+      .showHome = [this] { window_.ShowPage(PageId::JobList); }}};
   bool shutDown_ = false;
   bool endRequested_ = false;
 };
