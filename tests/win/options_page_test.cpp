@@ -222,7 +222,7 @@ TEST_F(OptionsPageTest, BrowseButtonsStartInAnExistingFolderAndAddABackslash) {
   page_.buttonReportsDir.Click();
   page_.buttonUpdatesDir.Click();
   page_.buttonReportsDir.Click();  // cancelled: the field stays
-  EXPECT_EQ(prompts_.folderStarts, (std::vector<std::wstring>{appData_, L"", L"G:\\Berichte\\"}));
+  EXPECT_EQ(prompts_.folderStarts, (std::vector<std::wstring>{appData_, L"", L""}));
   EXPECT_EQ(page_.editReportsDir.Text(), L"G:\\Berichte\\");
   EXPECT_EQ(page_.editUpdatesDir.Text(), L"H:\\Setups\\");
 }

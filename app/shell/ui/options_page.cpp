@@ -107,7 +107,7 @@ void OptionsPage::OnCreated() {
   };
   buttonApply.onClick = [this] { Apply(); };
   buttonCancel.onClick = [this] { Cancel(); };
-  SetHooks({});
+  SetHooks(hooks_);
   ShowTab(kFirstTab);
 }
 
