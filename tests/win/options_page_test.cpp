@@ -151,6 +151,7 @@ TEST_F(OptionsPageTest, CancelBringsBackTheStoredOptions) {
   page_.buttonCancel.Click();
   EXPECT_EQ(options_, stored);
   EXPECT_EQ(page_.Controls(), ControlsShowing(stored, page_.Controls()));
+  EXPECT_EQ(headerHidden_, std::vector<bool>{false});
   EXPECT_EQ(homeShown_, 1);
   EXPECT_TRUE(starter_.started.empty());
   EXPECT_TRUE(prioritiesSet_.empty());

@@ -214,9 +214,14 @@ void OptionsPage::Apply() {
 }
 
 void OptionsPage::Cancel() {
+  ReloadOptions();
+  if (services_.showHome) services_.showHome();
+}
+
+void OptionsPage::ReloadOptions() {
   services_.options = LoadProgOptions(services_.registry, services_.clock, services_.appDataDir);
   ShowControls(ControlsShowing(services_.options, Controls()));
-  if (services_.showHome) services_.showHome();
+  if (services_.applyHideHeader) services_.applyHideHeader(services_.options.HideHeader);
 }
 
 void OptionsPage::StartRegistrar(const std::wstring& argument) {

@@ -70,6 +70,9 @@ class OptionsPage : public ChildForm, public PageContent {
   // "Übernehmen" and "Abbrechen".
   void Apply();
   void Cancel();
+  // Reads the stored options into the program's, shows them and applies the
+  // header option (cancel, and after a configuration restore).
+  void ReloadOptions();
   // What the controls show, and setting them.
   OptionsPageControls Controls() const;
   void ShowControls(const OptionsPageControls& controls);
