@@ -28,7 +28,7 @@ namespace {
 
 constexpr wchar_t kProgramFolder[] = L"C:\\Programme\\Mirrovantica\\";
 
-class OptionsPageTest : public UiTest {
+class ProgramOptionsPageTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -78,7 +78,7 @@ class OptionsPageTest : public UiTest {
       .showHome = [this] { ++homeShown_; }}};
 };
 
-TEST_F(OptionsPageTest, OpeningShowsTheOptionsOnTheFirstTab) {
+TEST_F(ProgramOptionsPageTest, OpeningShowsTheOptionsOnTheFirstTab) {
   TProgramOptions stored = DefaultProgramOptions(appData_);
   stored.VerificationMethod = VerificationMethod::Sha512;
   stored.Buffersize = 65536;
@@ -101,7 +101,7 @@ TEST_F(OptionsPageTest, OpeningShowsTheOptionsOnTheFirstTab) {
   EXPECT_EQ(page_.Controls(), ControlsShowing(stored, page_.Controls()));
 }
 
-TEST_F(OptionsPageTest, ApplyStoresEveryControlAndGoesHome) {
+TEST_F(ProgramOptionsPageTest, ApplyStoresEveryControlAndGoesHome) {
   OpenWith(DefaultProgramOptions(appData_));
   page_.checkMinimized.SetChecked(true);
   page_.checkHideHeader.SetChecked(true);
@@ -137,7 +137,7 @@ TEST_F(OptionsPageTest, ApplyStoresEveryControlAndGoesHome) {
   EXPECT_TRUE(prioritiesSet_.empty());
 }
 
-TEST_F(OptionsPageTest, CancelBringsBackTheStoredOptions) {
+TEST_F(ProgramOptionsPageTest, CancelBringsBackTheStoredOptions) {
   TProgramOptions stored = DefaultProgramOptions(appData_);
   stored.Logfile = false;
   stored.ReportsDir = L"E:\\Alt\\";
@@ -157,7 +157,7 @@ TEST_F(OptionsPageTest, CancelBringsBackTheStoredOptions) {
   EXPECT_TRUE(prioritiesSet_.empty());
 }
 
-TEST_F(OptionsPageTest, OnlyAChangedPriorityIsSetAndOnlyAChangedAutostartStartsTheRegistrar) {
+TEST_F(ProgramOptionsPageTest, OnlyAChangedPriorityIsSetAndOnlyAChangedAutostartStartsTheRegistrar) {
   OpenWith(DefaultProgramOptions(appData_));
   page_.comboPriority.Select(3);
   page_.buttonApply.Click();
@@ -188,7 +188,7 @@ TEST_F(OptionsPageTest, OnlyAChangedPriorityIsSetAndOnlyAChangedAutostartStartsT
   EXPECT_EQ(autostartWhenStarted, std::optional<bool>(true));
 }
 
-TEST_F(OptionsPageTest, ATimeDifferenceThatIsNoNumberIsReportedAndNothingIsStored) {
+TEST_F(ProgramOptionsPageTest, ATimeDifferenceThatIsNoNumberIsReportedAndNothingIsStored) {
   const TProgramOptions stored = DefaultProgramOptions(appData_);
   OpenWith(stored);
   page_.checkHideHeader.SetChecked(true);
@@ -204,7 +204,7 @@ TEST_F(OptionsPageTest, ATimeDifferenceThatIsNoNumberIsReportedAndNothingIsStore
   EXPECT_FALSE(options_.VSSEnabled);
 }
 
-TEST_F(OptionsPageTest, TheTimeDifferenceFieldTakesOnlyDigits) {
+TEST_F(ProgramOptionsPageTest, TheTimeDifferenceFieldTakesOnlyDigits) {
   OpenWith(DefaultProgramOptions(appData_));
   page_.editTimeDifference.SetValue(L"");
   for (const wchar_t c : std::wstring(L"1a2-3 ")) SendMessageW(page_.editTimeDifference.EditHandle(), WM_CHAR, c, 0);
@@ -214,7 +214,7 @@ TEST_F(OptionsPageTest, TheTimeDifferenceFieldTakesOnlyDigits) {
   EXPECT_EQ(page_.editTimeDifference.Value(), L"9999999999");
 }
 
-TEST_F(OptionsPageTest, BrowseButtonsStartInAnExistingFolderAndAddABackslash) {
+TEST_F(ProgramOptionsPageTest, BrowseButtonsStartInAnExistingFolderAndAddABackslash) {
   OpenWith(DefaultProgramOptions(appData_));
   CreateDirectoryW(appData_.c_str(), nullptr);
   page_.editReportsDir.SetText(appData_);
@@ -228,7 +228,7 @@ TEST_F(OptionsPageTest, BrowseButtonsStartInAnExistingFolderAndAddABackslash) {
   EXPECT_EQ(page_.editUpdatesDir.Text(), L"H:\\Setups\\");
 }
 
-TEST_F(OptionsPageTest, TheLogFileOpensInNotepadOnlyWhenItExists) {
+TEST_F(ProgramOptionsPageTest, TheLogFileOpensInNotepadOnlyWhenItExists) {
   OpenWith(DefaultProgramOptions(appData_));
   page_.buttonShowLog.Click();
   EXPECT_TRUE(shell_.opened.empty());
@@ -240,7 +240,7 @@ TEST_F(OptionsPageTest, TheLogFileOpensInNotepadOnlyWhenItExists) {
   EXPECT_EQ(shell_.opened[0].second, appData_ + L"mirrovantica.log");
 }
 
-TEST_F(OptionsPageTest, LoadReportStartsTheViewerWithTheChosenFile) {
+TEST_F(ProgramOptionsPageTest, LoadReportStartsTheViewerWithTheChosenFile) {
   TProgramOptions stored = DefaultProgramOptions(appData_);
   stored.ReportsDir = folder_;
   OpenWith(stored);
@@ -257,7 +257,7 @@ TEST_F(OptionsPageTest, LoadReportStartsTheViewerWithTheChosenFile) {
   EXPECT_EQ(mailServerShown_, 1);
 }
 
-TEST_F(OptionsPageTest, ButtonsWithoutAHookStayDisabled) {
+TEST_F(ProgramOptionsPageTest, ButtonsWithoutAHookStayDisabled) {
   EXPECT_FALSE(page_.buttonBackup.IsEnabled());
   EXPECT_FALSE(page_.buttonRestore.IsEnabled());
   EXPECT_FALSE(page_.buttonUpdateWizard.IsEnabled());
