@@ -21,6 +21,7 @@
 #include "app/jobs/job_values.h"
 #include "app/shell/config_backup_commands.h"
 #include "app/shell/ui/main_program_win.h"
+#include "common/messages.h"
 #include "common/reg_values.h"
 #include "common/registry_win.h"
 #include "tests/support/memory_language_files.h"

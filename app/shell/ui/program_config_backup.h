@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/run/program_starter_win.h"
 #include "app/shell/config_file_dialogs.h"
