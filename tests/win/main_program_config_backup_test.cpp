@@ -8,7 +8,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -64,10 +63,6 @@ std::wstring WindowsFolder() {
 
 void AddJob(Registry& registry, const wchar_t* name) {
   RegValues(registry, JobKeyPath(*JobName::Make(name))).SetText(jv::Name, name);
-}
-
-bool Contains(const std::vector<std::wstring>& list, const std::wstring& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 // The export runs beside the program: it is done when the file exists and

@@ -16,7 +16,8 @@ std::optional<std::wstring> Win32ViewerPrompts::ChooseSavePath(HWND owner, const
   return ChooseFileName(FileDialogKind::Save, {.owner = owner,
                                                .title = title.c_str(),
                                                .filter = kReportFileFilter,
-                                               .defaultExtension = L"srf"});
+                                               .defaultExtension = L"srf",
+                                               .proposedName = L""});
 }
 
 void Win32ViewerPrompts::ShowMessage(HWND owner, const std::wstring& text) {

@@ -22,7 +22,8 @@ std::optional<std::wstring> Win32ConfigFileDialogs::ChooseRestoreFile() {
   return ChooseFileName(FileDialogKind::Open, {.owner = owner_(),
                                                .title = L"Registry-Export laden",
                                                .filter = kRegistryExportFilter,
-                                               .defaultExtension = kRegistryExportExtension});
+                                               .defaultExtension = kRegistryExportExtension,
+                                               .proposedName = L""});
 }
 
 }  // namespace mv
