@@ -1,8 +1,7 @@
 #include "app/report/ui/viewer_prompts_win.h"
 
-#include <commdlg.h>
-
 #include "app/report/report_view.h"
+#include "common/ui/file_name_dialog.h"
 
 namespace mv {
 
@@ -14,20 +13,11 @@ constexpr wchar_t kReportFileFilter[] = L"Mirrovantica Report File (*.srf)\0*.sr
 }  // namespace
 
 std::optional<std::wstring> Win32ViewerPrompts::ChooseSavePath(HWND owner, const std::wstring& title) {
-  wchar_t path[32768] = {};
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof(dialog);
-  dialog.hwndOwner = owner;
-  dialog.lpstrFilter = kReportFileFilter;
-  dialog.nFilterIndex = 1;
-  dialog.lpstrFile = path;
-  dialog.nMaxFile = static_cast<DWORD>(std::size(path));
-  dialog.lpstrTitle = title.c_str();
-  dialog.lpstrDefExt = L"srf";
-  // The copy replaces a file of the chosen name; the dialog asks first.
-  dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
-  return std::wstring(path);
+  return ChooseFileName(FileDialogKind::Save, {.owner = owner,
+                                               .title = title.c_str(),
+                                               .filter = kReportFileFilter,
+                                               .defaultExtension = L"srf",
+                                               .proposedName = L""});
 }
 
 void Win32ViewerPrompts::ShowMessage(HWND owner, const std::wstring& text) {

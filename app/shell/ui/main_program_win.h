@@ -22,10 +22,12 @@
 #include "app/shell/quit_command.h"
 #include "app/shell/shell_opener.h"
 #include "app/shell/startup_completion.h"
+#include "app/shell/ui/config_file_dialogs_win.h"
 #include "app/shell/ui/form_report.h"
 #include "app/shell/ui/main_window_win.h"
 #include "app/shell/ui/options_page.h"
 #include "app/shell/process_priority_win.h"
+#include "app/shell/ui/program_config_backup.h"
 #include "app/shell/ui/program_hotkeys.h"
 #include "app/shell/ui/program_job_list_host.h"
 #include "app/shell/ui/program_job_status_column.h"
@@ -153,6 +155,9 @@ class MainProgram final {
   // "Programmoptionen": nothing while a job runs or the page is shown; from
   // the wizard only when the user confirms the page change.
   void OpenOptionsPage();
+  // The backup and restore of the configuration, which the options page's
+  // "Sichern" and "Wiederherstellen" start.
+  ProgramConfigBackup& ConfigBackup() { return configBackup_; }
   RunState& State() { return state_; }
   const LangStrings& Strings() const { return strings_; }
   const TProgramOptions& Options() const { return options_; }
@@ -206,6 +211,20 @@ class MainProgram final {
       .applyHideHeader = [this](bool hidden) { jobList_.SetHeaderHidden(hidden); },
       .showMailServer = [this] { mailServer_.Show(); },
       .showHome = [this] { window_.ShowPage(PageId::JobList); }}};
+  Win32ConfigFileDialogs configDialogs_{[this] { return window_.Handle(); }};
+  ShellProgramStarter programStarter_;
+  ProgramConfigBackup configBackup_{{.registry = registry_,
+                                     .clock = clock_,
+                                     .appDataDir = setup_.appDataDir,
+                                     .options = options_,
+                                     .window = window_,
+                                     .hotkeys = hotkeys_,
+                                     .setJobTimer = [this](bool running) { SetJobTimerEnabled(running); },
+                                     .reloadLanguage =
+                                         [this] {
+                                           if (!LoadLanguage()) EndProgram();
+                                         }},
+                                    configDialogs_, programStarter_};
   bool shutDown_ = false;
   bool endRequested_ = false;
 };
