@@ -35,7 +35,8 @@ void UpdateTransfer::Start(HttpsRequest request, HANDLE file) {
   received_ = 0;
   progressPosted_ = false;
   body_.clear();
-  worker_ = std::thread([this, request = std::move(request), file] {
+  const unsigned number = ++number_;
+  worker_ = std::thread([this, request = std::move(request), file, number] {
     UniqueHandle<FileHandleTraits> target(file);
     const BodySink sink = [&](const std::uint8_t* data, std::size_t length) {
       if (target) {
@@ -46,7 +47,7 @@ void UpdateTransfer::Start(HttpsRequest request, HANDLE file) {
         body_.append(reinterpret_cast<const char*>(data), length);
       }
       received_ += length;
-      if (!progressPosted_.exchange(true)) Post(TransferEvent::Progress);
+      if (!progressPosted_.exchange(true)) Post(TransferEvent::Progress, number);
       return true;
     };
     try {
@@ -55,7 +56,7 @@ void UpdateTransfer::Start(HttpsRequest request, HANDLE file) {
       outcome_ = FetchOutcome::Failed;
     }
     target.Reset();
-    Post(TransferEvent::Finished);
+    Post(TransferEvent::Finished, number);
   });
 }
 

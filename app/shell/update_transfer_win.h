@@ -20,7 +20,8 @@ enum class TransferEvent : WPARAM { Progress = 1, Finished = 2 };
 
 class UpdateTransfer {
  public:
-  // Events arrive at `window` as `message` with the TransferEvent in wParam.
+  // Events arrive at `window` as `message` with the TransferEvent in wParam and
+// the transfer's number in lParam; events of an earlier transfer are stale.
   UpdateTransfer(HWND window, UINT message) : window_(window), message_(message) {}
   // Cancels a running transfer and waits for its worker.
   ~UpdateTransfer();
@@ -37,6 +38,8 @@ class UpdateTransfer {
   // Call on Finished: waits for the worker to return.
   void Join();
   bool Running() const { return worker_.joinable(); }
+  // Whether an event's lParam belongs to the transfer started last.
+  bool IsCurrent(LPARAM number) const { return number == static_cast<LPARAM>(number_); }
 
   // Bytes received so far; on Progress, after which the next Progress may be posted.
   std::uint64_t TakeProgress();
@@ -46,11 +49,14 @@ class UpdateTransfer {
 
  private:
   void Start(HttpsRequest request, HANDLE file);
-  void Post(TransferEvent event) { PostMessageW(window_, message_, static_cast<WPARAM>(event), 0); }
+  void Post(TransferEvent event, unsigned number) {
+    PostMessageW(window_, message_, static_cast<WPARAM>(event), static_cast<LPARAM>(number));
+  }
 
   HWND window_;
   UINT message_;
   std::thread worker_;
+  unsigned number_ = 0;
   std::atomic<bool> cancel_{false};
   std::atomic<std::uint64_t> received_{0};
   std::atomic<bool> progressPosted_{false};

@@ -88,7 +88,10 @@ MainWindowHooks MainProgram::Hooks() {
     jobList_.SetStatusText(job, text);
   };
   hooks.setMinutesText = [this](const std::wstring& job) { jobList_.SetMinutesText(job); };
-  hooks.pageShown = [this](PageId shown) { wizard_.OnPageShown(shown); };
+  hooks.pageShown = [this](PageId shown) {
+    wizard_.OnPageShown(shown);
+    if (shown == PageId::Update && updatePanelShown_) updatePanelShown_();
+  };
   hooks.windowShown = [this] {
     if (JobTimerRunning() && window_.CurrentPage() == PageId::JobList) jobList_.Commands().SortAgain();
   };
