@@ -15,7 +15,8 @@ namespace mv {
 
 class UpdatePanel final : public ChildForm, public PageContent {
  public:
-  UpdatePanel() : ChildForm(L"FormMain", {1000, 440}) {}
+  // Its texts are the section "FormUpdate" of the language files.
+  UpdatePanel() : ChildForm(L"FormUpdate", {1000, 440}) {}
   ~UpdatePanel() override { DestroyForm(); }
 
   // It fills the update page.
