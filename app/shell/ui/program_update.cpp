@@ -91,7 +91,10 @@ bool ProgramUpdate::Create() {
   panel_.onCancel = [this] { Cancel(); };
   information_ = std::make_unique<UpdateTransfer>(window.Handle(), kInformationMessage);
   download_ = std::make_unique<UpdateTransfer>(window.Handle(), kDownloadMessage);
-  window.AddMessageHandler([this](UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+  // The handler stays with the window, which may outlive this object.
+  window.AddMessageHandler([this, alive = std::weak_ptr<bool>(alive_)](UINT message, WPARAM wParam,
+                                                                       LPARAM lParam) -> std::optional<LRESULT> {
+    if (alive.expired()) return std::nullopt;
     if (message == kInformationMessage) {
       if (static_cast<TransferEvent>(wParam) == TransferEvent::Finished && information_->IsCurrent(lParam))
         OnInformation();
@@ -187,6 +190,7 @@ void ProgramUpdate::ShowInformationError() {
 }
 
 void ProgramUpdate::Download() {
+  if (state_ == UpdateState::Downloading) return;
   const TProgramOptions& options = program_.Options();
   const std::optional<std::uint64_t> sizeBytes = SetupSizeBytes(info_.NetVersionSize);
   panel_.progress.SetMaximum(static_cast<int>(sizeBytes.value_or(0)));

@@ -102,6 +102,7 @@ class ProgramUpdate {
   bool ignoreErrors_ = false;
   double updateCheck_ = 0;  // the last answer of this program run
   std::wstring target_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace mv
