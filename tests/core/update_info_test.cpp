@@ -49,7 +49,7 @@ TEST(UpdateVersionTest, ComparesAsNumbers) {
 TEST(UpdateAnswerTest, ReadsTheLinesAfterTheTagByPosition) {
   TUpdateInfo info = Installed(L"5.300", L"5.300");
   const std::wstring answer = L"[Other]\r\nVersion=9.999\r\n[Mirrovantica5]\r\nVersion=5.301\r\nSize=1234 KB\r\n"
-                              L"SHA256=" + std::wstring(64, L'A') + L"\r\nNewsDE_Text=Neu\r\nNewsEN_Text=<b>New</b>\r\n";
+                              L"SHA256=" + std::wstring(64, L'A') + L"\r\nNewsDE_Txt=Neu\r\nNewsEN_Txt=<b>New</b>\r\n";
   ASSERT_TRUE(ReadUpdateAnswer(answer, info));
   EXPECT_EQ(info.NetVersion, L"5.301");
   EXPECT_EQ(info.NetVersionSize, L"1234 KB");
@@ -62,7 +62,7 @@ TEST(UpdateAnswerTest, ShortOrUntaggedAnswersOfferNoUpdate) {
   const wchar_t* answers[] = {
       L"",
       L"<html><body>Not found</body></html>",
-      L"Version=5.301\nSize=1234 KB\nSHA256=x\nNewsDE_Text=a\nNewsEN_Text=b",  // no tag
+      L"Version=5.301\nSize=1234 KB\nSHA256=x\nNewsDE_Txt=a\nNewsEN_Txt=b",  // no tag
       L"[Mirrovantica5]\nVersion=5.301\nSize=1234 KB",                          // two lines after the tag
   };
   for (const wchar_t* answer : answers) {

@@ -108,7 +108,7 @@ class MainProgramUpdateTest : public UiTest {
   void ServeInformation(const std::string& version, const std::string& digest) {
     WriteFileBytes(served_ + L"update.ini", "[Other]\r\nVersion=9.999\r\n[Mirrovantica5]\r\nVersion=" + version +
                                                  "\r\nSize=5 KB\r\nSHA256=" + digest +
-                                                 "\r\nNewsDE_Text=Neuigkeiten\r\nNewsEN_Text=News\r\n");
+                                                 "\r\nNewsDE_Txt=Neuigkeiten\r\nNewsEN_Txt=News\r\n");
   }
 
   void Start() {
