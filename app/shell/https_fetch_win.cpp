@@ -55,11 +55,13 @@ FetchOutcome FetchHttps(const HttpsRequest& request, const BodySink& sink, const
   if (!connection) return FetchOutcome::Failed;
   const wchar_t* acceptTypes[] = {L"*/*", nullptr};
   const InternetHandle call(WinHttpOpenRequest(connection.Get(), L"GET", request.path.c_str(), nullptr,
-                                               request.referer.c_str(), acceptTypes,
+                                               WINHTTP_NO_REFERER, acceptTypes,
                                                WINHTTP_FLAG_SECURE | WINHTTP_FLAG_REFRESH));
   if (!call) return FetchOutcome::Failed;
-  const wchar_t kNoCache[] = L"Cache-Control: no-cache\r\nPragma: no-cache";
-  if (!WinHttpSendRequest(call.Get(), kNoCache, static_cast<DWORD>(-1L), WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
+  // The referer goes with the other headers: not every WinHTTP sends the
+  // one given to WinHttpOpenRequest.
+  const std::wstring headers = L"Referer: " + request.referer + L"\r\nCache-Control: no-cache\r\nPragma: no-cache";
+  if (!WinHttpSendRequest(call.Get(), headers.c_str(), static_cast<DWORD>(-1L), WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
       !WinHttpReceiveResponse(call.Get(), nullptr))
     return cancel ? FetchOutcome::Cancelled : FetchOutcome::Failed;
   if (!CertificateTrusted(call.Get(), request.host) || StatusCode(call.Get()) != 200) return FetchOutcome::Failed;

@@ -148,6 +148,10 @@ class MainProgramUpdateTest : public UiTest {
     return lines;
   }
 
+  // Shown in its page, whether or not the main window is on the screen.
+  static bool Shown(const Control& control) {
+    return (GetWindowLongPtrW(control.Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+  }
   bool PanelAnswered() { return update_->State() == UpdateState::Shown; }
   std::wstring Str(Msg msg) { return program_->Strings().Str(msg); }
 
@@ -178,7 +182,7 @@ TEST_F(MainProgramUpdateTest, NewerVersionIsShownDownloadedVerifiedAndInstalled)
   EXPECT_EQ(panel.netVersion.Text(), L"5.301");
   EXPECT_EQ(panel.status1.Text(), Str(Msg::VersionInfoReceived));
   EXPECT_EQ(panel.status2.Text(), Str(Msg::NewVersionAvailableSize) + L"5 KB" + Str(Msg::NewVersionSizeEnd));
-  EXPECT_TRUE(IsWindowVisible(panel.download.Handle()));
+  EXPECT_TRUE(Shown(panel.download));
   EXPECT_EQ(panel.news.Text(), L"Neuigkeiten") << "the language button reads DE";
   EXPECT_EQ(RegValues(registry_, kProgramKey).Date(L"LastUpdateCheck"), kToday);
   ASSERT_EQ(Requests().size(), 1u);
@@ -211,7 +215,7 @@ TEST_F(MainProgramUpdateTest, OfferedVersionThatIsNotGreaterShowsNoUpdate) {
   ASSERT_TRUE(PumpUntil([&] { return PanelAnswered(); }));
   EXPECT_EQ(update_->Panel().netVersion.Text(), L"5.3");
   EXPECT_EQ(update_->Panel().status2.Text(), Str(Msg::LatestVersionInUse));
-  EXPECT_FALSE(IsWindowVisible(update_->Panel().download.Handle()));
+  EXPECT_FALSE(Shown(update_->Panel().download));
   EXPECT_EQ(update_->Panel().news.Text(), L"");
 }
 
