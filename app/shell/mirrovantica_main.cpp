@@ -11,6 +11,7 @@
 #include "app/shell/report_mailer_win.h"
 #include "app/fs/drives_win.h"
 #include "app/fs/stored_password_win.h"
+#include "app/run/program_version_win.h"
 #include "app/run/run_driver_win.h"
 #include "app/run/system_actions_win.h"
 #include "app/shell/app_data_win.h"
@@ -22,6 +23,7 @@
 #include "app/shell/ui/program_job_actions.h"
 #include "app/shell/ui/program_job_timer.h"
 #include "app/shell/ui/program_shutdown.h"
+#include "app/shell/ui/program_update.h"
 #include "common/clock_win.h"
 #include "common/language_files_win.h"
 #include "common/program_folder_win.h"
@@ -83,6 +85,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   hooks.SetReportMailer(&mailer);
   mv::ProgramJobTimer jobTimer(program, registry, clock);
   mv::ProgramShutdown sessionEnd(program, jobTimer.Timer(), hooks, registry, clock);
+  mv::MessageBoxUpdatePrompts updatePrompts(program.Window().Handle());
+  const mv::FileVersion version = mv::RunningFileVersion();
+  mv::ProgramUpdate update(program, {registry, clock, shell, updatePrompts,
+                                     mv::VersionText(version.major, version.minor, version.release, version.build),
+                                     appDataDir});
+  if (!update.Create()) return 1;
+  jobTimer.SetBeforeTick([&] { update.OnTimerTick(); });
   if (program.CompleteStartup()) RunMessageLoop(program);
   program.Shutdown();
   return 0;

@@ -91,6 +91,7 @@ MainWindowHooks MainProgram::Hooks() {
   hooks.pageShown = [this](PageId shown) {
     wizard_.OnPageShown(shown);
     if (shown == PageId::Options) optionsPage_.OnOpened();
+    if (shown == PageId::Update && updatePanelShown_) updatePanelShown_();
   };
   hooks.confirmLeavePage = [this](PageId leaving) {
     return leaving != PageId::Options || optionsPage_.Prompts().ConfirmPageChange(window_.Handle());

@@ -94,6 +94,9 @@ class MainProgram final {
     stopAutomation_ = std::move(stop);
   }
 
+  // Called each time the update panel becomes the shown page.
+  void SetUpdatePanelShown(std::function<void()> shown) { updatePanelShown_ = std::move(shown); }
+
   // The main window's creation: the hand-over message is let through, the
   // window settings restored, the data folder prepared, "Handle" written,
   // the priority set, the options read and the automation started. False
@@ -195,6 +198,7 @@ class MainProgram final {
   std::function<std::wstring(const JobName& job)> minutesText_;
   std::function<void()> startAutomation_;
   std::function<void()> stopAutomation_;
+  std::function<void()> updatePanelShown_;
   FolderWatchers folderWatchers_{registry_};
   ProgramJobStatusColumn statusColumn_{jobList_};
   ProgramHotkeys hotkeys_{window_, {registry_, strings_, state_, paramLinkHost_}};

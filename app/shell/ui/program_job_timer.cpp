@@ -36,7 +36,12 @@ ProgramJobTimer::ProgramJobTimer(MainProgram& program, Registry& registry, Clock
                   .confirmDialog = confirm_.Dialog(),
                   .recoverDialog = recover_.Dialog(),
                   .host = host_}),
-      timer_([this] { scheduler_.Tick(); }, intervalMs) {
+      timer_(
+          [this] {
+            if (beforeTick_) beforeTick_();
+            scheduler_.Tick();
+          },
+          intervalMs) {
   const HWND window = program.Window().Handle();
   confirm_.Create(window);
   recover_.Create(window);

@@ -6,6 +6,8 @@
 // connects itself to the program: the timer switch, the confirmation dialog
 // of the command line's job starts and the job list's status texts.
 
+#include <functional>
+
 #include "app/automation/job_schedule_store.h"
 #include "app/automation/job_timer.h"
 #include "app/automation/ui/schedule_timer.h"
@@ -27,6 +29,8 @@ class ProgramJobTimer final {
   ProgramJobTimer& operator=(const ProgramJobTimer&) = delete;
 
   ScheduleTimer& Timer() { return timer_; }
+  // Runs at each tick before the jobs are looked at (the update check).
+  void SetBeforeTick(std::function<void()> beforeTick) { beforeTick_ = std::move(beforeTick); }
   JobTimer& Scheduler() { return scheduler_; }
   FormConfirm& Confirm() { return confirm_; }
   FormRecover& Recover() { return recover_; }
@@ -51,6 +55,7 @@ class ProgramJobTimer final {
   JobScheduleStore store_;
   Host host_;
   JobTimer scheduler_;
+  std::function<void()> beforeTick_;
   ScheduleTimer timer_;
 };
 
