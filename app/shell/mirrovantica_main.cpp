@@ -92,6 +92,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                                      appDataDir});
   if (!update.Create()) return 1;
   jobTimer.SetBeforeTick([&] { update.OnTimerTick(); });
+  program.OptionsPanel().SetHooks({.backup = [&] { program.ConfigBackup().Backup(); },
+                                    .restore =
+                                        [&] {
+                                          program.ConfigBackup().Restore();
+                                          program.OptionsPanel().ReloadOptions();
+                                        },
+                                    .showUpdatePanel = [&] { update.ShowUpdatePanel(); }});
   if (program.CompleteStartup()) RunMessageLoop(program);
   program.Shutdown();
   return 0;
