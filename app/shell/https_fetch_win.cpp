@@ -11,6 +11,11 @@
 namespace mv {
 namespace {
 
+constexpr int kResolveTimeoutMs = 15000;
+constexpr int kConnectTimeoutMs = 15000;
+constexpr int kSendTimeoutMs = 15000;
+constexpr int kReceiveTimeoutMs = 30000;
+
 class InternetHandle {
  public:
   explicit InternetHandle(HINTERNET h) : h_(h) {}
@@ -51,6 +56,8 @@ FetchOutcome FetchHttps(const HttpsRequest& request, const BodySink& sink, const
   const InternetHandle session(WinHttpOpen(kUpdateUserAgent, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
                                            WINHTTP_NO_PROXY_BYPASS, 0));
   if (!session) return FetchOutcome::Failed;
+  // A server that stops answering ends the request instead of holding its worker for good.
+  WinHttpSetTimeouts(session.Get(), kResolveTimeoutMs, kConnectTimeoutMs, kSendTimeoutMs, kReceiveTimeoutMs);
   const InternetHandle connection(WinHttpConnect(session.Get(), request.host.c_str(), request.port, 0));
   if (!connection) return FetchOutcome::Failed;
   const wchar_t* acceptTypes[] = {L"*/*", nullptr};

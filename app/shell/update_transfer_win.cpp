@@ -4,9 +4,10 @@
 
 namespace mv {
 
-UpdateTransfer::~UpdateTransfer() {
-  Cancel();
-  Join();
+void UpdateTransfer::Abandon() {
+  if (!worker_.joinable()) return;
+  run_->cancel = true;
+  worker_.detach();
 }
 
 void UpdateTransfer::Join() {
@@ -24,19 +25,19 @@ bool UpdateTransfer::StartToFile(HttpsRequest request, const std::wstring& targe
 }
 
 std::uint64_t UpdateTransfer::TakeProgress() {
-  progressPosted_ = false;
-  return received_;
+  run_->progressPosted = false;
+  return run_->received;
 }
 
 void UpdateTransfer::Start(HttpsRequest request, HANDLE file) {
-  Cancel();
-  Join();
-  cancel_ = false;
-  received_ = 0;
-  progressPosted_ = false;
-  body_.clear();
+  Abandon();
+  run_ = std::make_shared<Run>();
   const unsigned number = ++number_;
-  worker_ = std::thread([this, request = std::move(request), file, number] {
+  worker_ = std::thread([run = run_, window = window_, message = message_, request = std::move(request), file,
+                         number] {
+    const auto post = [&](TransferEvent event) {
+      PostMessageW(window, message, static_cast<WPARAM>(event), static_cast<LPARAM>(number));
+    };
     UniqueHandle<FileHandleTraits> target(file);
     const BodySink sink = [&](const std::uint8_t* data, std::size_t length) {
       if (target) {
@@ -44,19 +45,19 @@ void UpdateTransfer::Start(HttpsRequest request, HANDLE file) {
         if (!WriteFile(target.Get(), data, static_cast<DWORD>(length), &written, nullptr) || written != length)
           return false;
       } else {
-        body_.append(reinterpret_cast<const char*>(data), length);
+        run->body.append(reinterpret_cast<const char*>(data), length);
       }
-      received_ += length;
-      if (!progressPosted_.exchange(true)) Post(TransferEvent::Progress, number);
+      run->received += length;
+      if (!run->progressPosted.exchange(true)) post(TransferEvent::Progress);
       return true;
     };
     try {
-      outcome_ = FetchHttps(request, sink, cancel_);
+      run->outcome = FetchHttps(request, sink, run->cancel);
     } catch (...) {  // no exception leaves the thread (an answer too large for memory)
-      outcome_ = FetchOutcome::Failed;
+      run->outcome = FetchOutcome::Failed;
     }
     target.Reset();
-    Post(TransferEvent::Finished, number);
+    post(TransferEvent::Finished);
   });
 }
 

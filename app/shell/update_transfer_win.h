@@ -3,12 +3,15 @@
 // into memory (the information file) or into a file (the setup program).
 // The worker tells the window about progress and the end by posted
 // messages, so their handling happens on the GUI thread while it goes on
-// processing messages.
+// processing messages. A cancelled worker is let go rather than waited for:
+// a request blocked in the network ends only at its time-out, and the
+// window's thread must not wait for that.
 
 #include <windows.h>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -23,8 +26,8 @@ class UpdateTransfer {
   // Events arrive at `window` as `message` with the TransferEvent in wParam and
 // the transfer's number in lParam; events of an earlier transfer are stale.
   UpdateTransfer(HWND window, UINT message) : window_(window), message_(message) {}
-  // Cancels a running transfer and waits for its worker.
-  ~UpdateTransfer();
+  // Cancels a running transfer and lets its worker go.
+  ~UpdateTransfer() { Abandon(); }
   UpdateTransfer(const UpdateTransfer&) = delete;
   UpdateTransfer& operator=(const UpdateTransfer&) = delete;
 
@@ -34,7 +37,7 @@ class UpdateTransfer {
   // when the file cannot be created.
   bool StartToFile(HttpsRequest request, const std::wstring& targetPath);
   // Asks a running transfer to stop; its end still arrives as Finished.
-  void Cancel() { cancel_ = true; }
+  void Cancel() { run_->cancel = true; }
   // Call on Finished: waits for the worker to return.
   void Join();
   bool Running() const { return worker_.joinable(); }
@@ -44,24 +47,29 @@ class UpdateTransfer {
   // Bytes received so far; on Progress, after which the next Progress may be posted.
   std::uint64_t TakeProgress();
   // Valid after Finished.
-  FetchOutcome Outcome() const { return outcome_; }
-  const std::string& Body() const { return body_; }
+  FetchOutcome Outcome() const { return run_->outcome; }
+  const std::string& Body() const { return run_->body; }
 
  private:
+  // What one transfer's worker shares with its owner; a worker that was let
+  // go keeps its own until it ends.
+  struct Run {
+    std::atomic<bool> cancel{false};
+    std::atomic<std::uint64_t> received{0};
+    std::atomic<bool> progressPosted{false};
+    FetchOutcome outcome = FetchOutcome::Failed;
+    std::string body;
+  };
+
   void Start(HttpsRequest request, HANDLE file);
-  void Post(TransferEvent event, unsigned number) {
-    PostMessageW(window_, message_, static_cast<WPARAM>(event), static_cast<LPARAM>(number));
-  }
+  // Cancels the running transfer, if any, without waiting for its worker.
+  void Abandon();
 
   HWND window_;
   UINT message_;
   std::thread worker_;
   unsigned number_ = 0;
-  std::atomic<bool> cancel_{false};
-  std::atomic<std::uint64_t> received_{0};
-  std::atomic<bool> progressPosted_{false};
-  FetchOutcome outcome_ = FetchOutcome::Failed;
-  std::string body_;
+  std::shared_ptr<Run> run_ = std::make_shared<Run>();
 };
 
 }  // namespace mv

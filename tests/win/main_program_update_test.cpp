@@ -84,13 +84,13 @@ class MainProgramUpdateTest : public UiTest {
 
   static std::string Unix(const std::wstring& path) { return *UnixNameOf(path) + "/"; }
 
-  void StartServer(int delayMs = 0) {
+  void StartServer(int delayMs = 0, bool neverAnswer = false) {
     const std::string out = Unix(folder_);
     RunUnixCommand("/usr/bin/python3 " + ShellQuoted(std::string(MV_MAIL_TEST_SCRIPTS) + "update_https_server.py") +
                    " --port " + std::to_string(kPort) + " --root " + ShellQuoted(Unix(served_)) + " --out " +
                    ShellQuoted(out) + " --cert " + ShellQuoted(authority_.UnixFolder() + "localhost.pem") +
                    " --key " + ShellQuoted(authority_.UnixFolder() + "localhost.key") + " --delay-ms " +
-                   std::to_string(delayMs) + " > " + ShellQuoted(out + "server.log") + " 2>&1 & echo $! > " +
+                   std::to_string(delayMs) + (neverAnswer ? " --never-answer" : "") + " > " + ShellQuoted(out + "server.log") + " 2>&1 & echo $! > " +
                    ShellQuoted(out + "server.pid"));
     serverStarted_ = true;
     for (int wait = 0; wait < 500 && !PathExists(folder_ + L"ready"); ++wait) Sleep(20);
@@ -108,7 +108,7 @@ class MainProgramUpdateTest : public UiTest {
   void ServeInformation(const std::string& version, const std::string& digest) {
     WriteFileBytes(served_ + L"update.ini", "[Other]\r\nVersion=9.999\r\n[Mirrovantica5]\r\nVersion=" + version +
                                                  "\r\nSize=5 KB\r\nSHA256=" + digest +
-                                                 "\r\nNewsDE_Txt=Neuigkeiten\r\nNewsEN_Txt=News\r\n");
+                                                 "\r\nNewsDE_Txt=<b>Neuigkeiten</b> &amp; mehr<br>Zeile\r\nNewsEN_Txt=News\r\n");
   }
 
   void Start() {
@@ -149,8 +149,8 @@ class MainProgramUpdateTest : public UiTest {
   }
 
   // Shown in its page, whether or not the main window is on the screen.
-  static bool Shown(const Control& control) {
-    return (GetWindowLongPtrW(control.Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+  static bool Shown(const Window& window) {
+    return (GetWindowLongPtrW(window.Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
   }
   bool PanelAnswered() { return update_->State() == UpdateState::Shown; }
   std::wstring Str(Msg msg) { return program_->Strings().Str(msg); }
@@ -176,6 +176,7 @@ TEST_F(MainProgramUpdateTest, NewerVersionIsShownDownloadedVerifiedAndInstalled)
   Start();
   update_->ShowUpdatePanel();
   EXPECT_EQ(program_->Window().CurrentPage(), PageId::Update);
+  EXPECT_TRUE(Shown(update_->Panel())) << "the panel fills its page";
   ASSERT_TRUE(PumpUntil([&] { return PanelAnswered(); }));
   UpdatePanel& panel = update_->Panel();
   EXPECT_EQ(panel.thisVersion.Text(), L"5.300");
@@ -183,7 +184,15 @@ TEST_F(MainProgramUpdateTest, NewerVersionIsShownDownloadedVerifiedAndInstalled)
   EXPECT_EQ(panel.status1.Text(), Str(Msg::VersionInfoReceived));
   EXPECT_EQ(panel.status2.Text(), Str(Msg::NewVersionAvailableSize) + L"5 KB" + Str(Msg::NewVersionSizeEnd));
   EXPECT_TRUE(Shown(panel.download));
-  EXPECT_EQ(panel.news.Text(), L"Neuigkeiten") << "the language button reads DE";
+  EXPECT_EQ(panel.news.Text(), L"Neuigkeiten & mehr\r\nZeile") << "the language button reads DE; HTML as text";
+  const MainWindow& window = program_->Window();
+  ASSERT_TRUE(Shown(window.labelUpdate));
+  RECT version{};
+  RECT label{};
+  GetWindowRect(window.labelVersion.Handle(), &version);
+  GetWindowRect(window.labelUpdate.Handle(), &label);
+  EXPECT_EQ(label.left - version.right, MulDiv(5, static_cast<int>(GetDpiForWindow(window.Handle())), 96))
+      << "the Update label 5 pixels right of the version label";
   EXPECT_EQ(RegValues(registry_, kProgramKey).Date(L"LastUpdateCheck"), kToday);
   ASSERT_EQ(Requests().size(), 1u);
   EXPECT_EQ(Requests()[0], "/update.ini|KORVEX UpdInfo|Mirrovantica - Auto Update Wizard|*/*");
@@ -217,6 +226,38 @@ TEST_F(MainProgramUpdateTest, OfferedVersionThatIsNotGreaterShowsNoUpdate) {
   EXPECT_EQ(update_->Panel().status2.Text(), Str(Msg::LatestVersionInUse));
   EXPECT_FALSE(Shown(update_->Panel().download));
   EXPECT_EQ(update_->Panel().news.Text(), L"");
+  EXPECT_FALSE(Shown(program_->Window().labelUpdate));
+}
+
+TEST_F(MainProgramUpdateTest, SwitchingTheLanguageCancelsThePanel) {
+  ServeInformation("5.301", ServeSetupFile(5000));
+  StartServer();
+  Start();
+  update_->ShowUpdatePanel();
+  ASSERT_TRUE(PumpUntil([&] { return PanelAnswered(); }));
+  ASSERT_TRUE(Shown(update_->Panel().download));
+  ASSERT_TRUE(program_->Language().Load(L"english"));
+  EXPECT_EQ(update_->State(), UpdateState::Idle);
+  EXPECT_EQ(program_->Window().CurrentPage(), PageId::JobList);
+  EXPECT_FALSE(Shown(update_->Panel().download));
+  EXPECT_EQ(update_->Panel().news.Text(), L"");
+  EXPECT_EQ(update_->Panel().status1.Text(), Str(Msg::LookingForNewVersion)) << "in the new language";
+}
+
+TEST_F(MainProgramUpdateTest, CancelDoesNotWaitForAServerThatStoppedAnswering) {
+  StartServer(0, true);
+  Start();
+  update_->ShowUpdatePanel();
+  ASSERT_TRUE(PumpUntil([&] { return Requests().size() == 1u; }));
+  ASSERT_EQ(update_->State(), UpdateState::Requesting);
+  const auto before = std::chrono::steady_clock::now();
+  update_->Panel().cancel.Click();
+  update_->ShowUpdatePanel();
+  update_->Panel().cancel.Click();
+  update_.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10))
+      << "neither a new request nor the end waits for the one that hangs";
+  EXPECT_EQ(program_->Window().CurrentPage(), PageId::JobList);
 }
 
 TEST_F(MainProgramUpdateTest, SetupFilesThatAreTooSmallOrTamperedAreRefusedAndDeleted) {

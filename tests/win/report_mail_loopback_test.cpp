@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <wincrypt.h>
 
 #include <chrono>
 #include <optional>
@@ -18,6 +17,7 @@
 
 #include "app/shell/report_mailer_win.h"
 #include "tests/support/file_bytes_win.h"
+#include "tests/support/test_authority_win.h"
 #include "tests/support/unix_command_win.h"
 #include "tests/support/wine_win.h"
 
@@ -59,49 +59,9 @@ const wchar_t kRelaySender[] = L"relay@example.net";
 class ReportMailLoopback : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!RunningUnderWine()) return;
-    certificates_ = MakeTestFolder(L"report-mail-certificates");
-    const std::optional<std::string> unixFolder = UnixNameOf(certificates_);
-    if (!unixFolder) return;
-    certificatesUnix_ = *unixFolder + "/";
-    RunUnixCommand("sh " + ShellQuoted(ScriptFolder() + "make_mail_certificates.sh") + " " +
-                   ShellQuoted(certificatesUnix_));
-    const std::string pem = ReadFileBytes(certificates_ + L"test-ca.pem");
-    DWORD size = 0;
-    if (pem.empty() || !CryptStringToBinaryA(pem.c_str(), 0, CRYPT_STRING_BASE64HEADER, nullptr, &size, nullptr,
-                                             nullptr)) {
-      return;
-    }
-    authority_.assign(size, 0);
-    CryptStringToBinaryA(pem.c_str(), 0, CRYPT_STRING_BASE64HEADER, authority_.data(), &size, nullptr, nullptr);
-    // The store writes its changes to the registry when it is closed; only then
-    // does the chain engine, which opens the store itself, see the authority.
-    const HCERTSTORE root = OpenRootStore();
-    if (!root) return;
-    trusted_ = CertAddEncodedCertificateToStore(root, X509_ASN_ENCODING, authority_.data(), size,
-                                                CERT_STORE_ADD_REPLACE_EXISTING, nullptr);
-    CertCloseStore(root, 0);
+    if (RunningUnderWine()) trusted_ = authority_.MakeAndTrust(L"report-mail-certificates", ScriptFolder());
   }
-
-  static void TearDownTestSuite() {
-    if (!trusted_) return;
-    const HCERTSTORE root = OpenRootStore();
-    if (!root) return;
-    const PCCERT_CONTEXT wanted =
-        CertCreateCertificateContext(X509_ASN_ENCODING, authority_.data(), static_cast<DWORD>(authority_.size()));
-    if (wanted) {
-      PCCERT_CONTEXT found = CertFindCertificateInStore(root, X509_ASN_ENCODING, 0, CERT_FIND_EXISTING, wanted, nullptr);
-      if (found) CertDeleteCertificateFromStore(found);
-      CertFreeCertificateContext(wanted);
-    }
-    CertCloseStore(root, 0);
-    trusted_ = false;
-  }
-
-  // The current user's root store of the test prefix.
-  static HCERTSTORE OpenRootStore() {
-    return CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"Root");
-  }
+  static void TearDownTestSuite() { authority_.Untrust(); }
 
   void SetUp() override {
     if (!RunningUnderWine()) GTEST_SKIP() << "the loopback mail servers are Unix programs started through Wine";
@@ -121,8 +81,8 @@ class ReportMailLoopback : public ::testing::Test {
     std::string command = "/usr/bin/python3 " + ShellQuoted(ScriptFolder() + "mail_capture_server.py") +
                           " --mode " + kModes[static_cast<int>(options.mode)] + " --port " +
                           std::to_string(options.port) + " --out " + ShellQuoted(receivedUnix_) + " --cert " +
-                          ShellQuoted(certificatesUnix_ + options.certificate + ".pem") + " --key " +
-                          ShellQuoted(certificatesUnix_ + options.certificate + ".key");
+                          ShellQuoted(authority_.UnixFolder() + options.certificate + ".pem") + " --key " +
+                          ShellQuoted(authority_.UnixFolder() + options.certificate + ".key");
     if (!options.user.empty()) command += " --user " + options.user + " --password " + options.password;
     if (options.loginOnly) command += " --login-only";
     RunUnixCommand(command + " > " + ShellQuoted(receivedUnix_ + "server.log") + " 2>&1 & echo $! > " +
@@ -181,9 +141,7 @@ class ReportMailLoopback : public ::testing::Test {
   std::string receivedUnix_;
   bool serverStarted_ = false;
 
-  static inline std::wstring certificates_;
-  static inline std::string certificatesUnix_;
-  static inline std::vector<BYTE> authority_;  // the test authority's certificate
+  static inline TestAuthority authority_;
   static inline bool trusted_ = false;
 };
 

@@ -1,6 +1,7 @@
 """The update tests' web server: serves the files of a folder over HTTPS on
 loopback, logs each request's path, user agent and referer, and can send
-bodies slowly so that a test can cancel a download in the middle."""
+bodies slowly so that a test can cancel a download in the middle, or take
+requests and never answer them."""
 import argparse
 import os
 import ssl
@@ -16,6 +17,7 @@ def main():
     parser.add_argument("--cert", required=True)
     parser.add_argument("--key", required=True)
     parser.add_argument("--delay-ms", type=int, default=0, help="pause after every 4 KB of a body")
+    parser.add_argument("--never-answer", action="store_true", help="take requests but send nothing back")
     args = parser.parse_args()
 
     class Handler(BaseHTTPRequestHandler):
@@ -23,6 +25,9 @@ def main():
             with open(os.path.join(args.out, "requests.log"), "a", encoding="utf-8") as log:
                 log.write("%s|%s|%s|%s\n" % (self.path, self.headers.get("User-Agent"),
                                              self.headers.get("Referer"), self.headers.get("Accept")))
+            if args.never_answer:
+                time.sleep(600)
+                return
             name = os.path.join(args.root, self.path.lstrip("/"))
             if not os.path.isfile(name):
                 self.send_error(404)

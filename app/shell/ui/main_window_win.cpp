@@ -75,6 +75,7 @@ MainWindow::MainWindow(MainWindowServices services, MainWindowHooks hooks)
       menuOptions(*this, MenuSpec(L"MenuOptions", 228, 160, L"Programmoptionen"), FlatButtonKind::Menu),
       menuHelp(*this, MenuSpec(L"MenuHelp", 388, 80, L"Hilfe"), FlatButtonKind::Menu),
       labelVersion(*this, BarRightSpec(L"LabelVersion", 660, 200, L"", TextSource::Program)),
+      labelUpdate(*this, BarRightSpec(L"LabelUpdate", 810, 60, L"Update", TextSource::Program)),
       buttonLanguage(*this, BarRightSpec(L"ButtonLanguage", 872, 48, L"DE", TextSource::Program),
                      FlatButtonKind::Menu),
       buttonHelp(*this, BarRightSpec(L"ButtonHelp", 920, 48, L"?", TextSource::LanguageFile), FlatButtonKind::Menu),
@@ -122,6 +123,10 @@ void MainWindow::OnCreated() {
   };
   labelVersion.isBlocked = [this] { return IsRunActive(); };
   labelVersion.onClick = [this] { ShowPage(PageId::Update); };
+  labelUpdate.isBlocked = labelVersion.isBlocked;
+  labelUpdate.onClick = labelVersion.onClick;
+  labelUpdate.alignment = DT_LEFT;
+  labelUpdate.SetVisible(false);
   buttonHelp.SetHint(L"Hilfe");
 }
 
@@ -259,6 +264,14 @@ void MainWindow::SaveWindowSettings() {
 // --- bar -------------------------------------------------------------------
 
 void MainWindow::SetVersionText(const std::wstring& text) { labelVersion.SetText(text); }
+
+void MainWindow::ShowUpdateLabel() {
+  constexpr int kGap = 5;
+  const PixelRect version = labelVersion.Design();
+  labelVersion.SetDesign({version.left, version.top, labelUpdate.Design().left - kGap - version.left, version.height});
+  labelUpdate.SetVisible(true);
+  Relayout();
+}
 
 void MainWindow::SetLanguageButtonText(const std::wstring& text) { buttonLanguage.SetText(text); }
 

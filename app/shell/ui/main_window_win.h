@@ -139,6 +139,9 @@ class MainWindow : public BorderlessForm {
 
   // --- bar -----------------------------------------------------------------
   void SetVersionText(const std::wstring& text);
+  // Shows the "Update" label 5 pixels to the right of the version label,
+  // which gives up that room.
+  void ShowUpdateLabel();
   void SetLanguageButtonText(const std::wstring& text);
   // Opens the help file of the stored "Language" (its name + ".pdf" in the
   // program folder), "english.pdf" when that is missing.
@@ -202,6 +205,7 @@ class MainWindow : public BorderlessForm {
   FlatButton menuOptions;
   FlatButton menuHelp;
   VersionLabel labelVersion;
+  VersionLabel labelUpdate;  // hidden until an update is found
   FlatButton buttonLanguage;
   FlatButton buttonHelp;
   FlatButton buttonClose;

@@ -7,6 +7,7 @@
 
 #include "app/fs/digest_win.h"
 #include "app/shell/ui/main_program_win.h"
+#include "app/shell/update_news.h"
 #include "app/shell/update_server.h"
 #include "common/file_exists_win.h"
 #include "common/handles_win.h"
@@ -86,6 +87,7 @@ bool ProgramUpdate::Create() {
   MainWindow& window = program_.Window();
   if (!panel_.Create(window.PageHost(PageId::Update))) return false;
   window.AttachPageContent(PageId::Update, &panel_);
+  panel_.Show();
   program_.Language().AddWindow(panel_);
   panel_.onDownload = [this] { Download(); };
   panel_.onCancel = [this] { Cancel(); };
@@ -179,8 +181,10 @@ void ProgramUpdate::ShowAnswer() {
   if (window.Tray().Images() != TrayIconSet::Paused)
     window.Tray().ShowBalloon(strings.Str(Msg::UpdateAvailable),
                               strings.Str(Msg::VersionTextStart) + info_.NetVersion +
-                                  strings.Str(Msg::VersionAvailableClickHere));
-  panel_.news.SetText(window.buttonLanguage.Text() == L"DE" ? info_.UpdNewsDE : info_.UpdNewsEN);
+                                  strings.Str(Msg::VersionAvailableClickHere),
+                              kBalloonMs);
+  window.ShowUpdateLabel();
+  panel_.news.SetText(NewsPlainText(window.buttonLanguage.Text() == L"DE" ? info_.UpdNewsDE : info_.UpdNewsEN));
 }
 
 void ProgramUpdate::ShowInformationError() {

@@ -100,12 +100,14 @@ void TrayIcon::SetHint(const std::wstring& hint) {
   Update();
 }
 
-void TrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text) {
+void TrayIcon::ShowBalloon(const std::wstring& title, const std::wstring& text, UINT timeoutMs) {
   if (!added_) return;
   NOTIFYICONDATAW data = IconData(NIF_INFO);
   CopyTruncated(data.szInfoTitle, std::size(data.szInfoTitle), title);
   CopyTruncated(data.szInfo, std::size(data.szInfo), text);
   data.dwInfoFlags = NIIF_INFO;
+  // Newer Windows versions take the time from the accessibility settings instead.
+  data.uTimeout = timeoutMs;
   Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 

@@ -42,7 +42,7 @@ class TrayIcon : public Window {
   void SetHint(const std::wstring& hint);
   const std::wstring& Hint() const { return hint_; }
   // A balloon message over the icon.
-  void ShowBalloon(const std::wstring& title, const std::wstring& text);
+  void ShowBalloon(const std::wstring& title, const std::wstring& text, UINT timeoutMs);
 
   // Left click on the icon.
   std::function<void()> onClick;

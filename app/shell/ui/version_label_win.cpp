@@ -39,7 +39,7 @@ void VersionLabel::Paint(HDC dc, const RECT& client) {
   const std::wstring text = Text();
   RECT area = client;
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
-            DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+            alignment | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 }  // namespace mv

@@ -1,7 +1,10 @@
 #pragma once
-// The version label of the main window's bar: a text that opens the update
-// panel when clicked. While a job runs it shows the "not allowed" cursor and
+// The version label of the main window's bar, and the "Update" label beside
+// it once an update is found: a text that opens the update panel when
+// clicked. While a job runs it shows the "not allowed" cursor and
 // ignores clicks; otherwise it shows the hand cursor.
+
+#include <windows.h>
 
 #include <functional>
 
@@ -17,6 +20,8 @@ class VersionLabel : public PaintedControl {
   // True while clicks are refused (a job runs).
   std::function<bool()> isBlocked;
   std::function<void()> onClick;
+  // DT_RIGHT (the version at the bar's right) or DT_LEFT.
+  UINT alignment = DT_RIGHT;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
