@@ -73,19 +73,28 @@ TEST(DigestEngineTest, ResultCodes) {
   EXPECT_EQ(HashFinal(&ctx, text), kHashNotStarted);
 }
 
-TEST(DigestEngineTest, SystemCrcStepMatchesTable) {
-  // Wine's ntdll has RtlComputeCrc32 too, so the system routine is compared here.
-  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  ASSERT_NE(GetProcAddress(ntdll, "RtlComputeCrc32"), nullptr);
-  EXPECT_NE(SystemCrc32Step(), &TableCrc32);
-  const auto bytes = RandomBytes(1 << 20, 7);
-  std::uint32_t system = 0, table = 0;
-  for (std::size_t at = 0; at < bytes.size(); at += 70000) {
-    const std::size_t n = std::min<std::size_t>(70000, bytes.size() - at);
-    const auto* piece = reinterpret_cast<const std::uint8_t*>(bytes.data()) + at;
-    system = SystemCrc32Step()(system, piece, n);
-    table = TableCrc32(table, piece, n);
-    ASSERT_EQ(system, table) << at;
+// The system's own CRC-32, which the digest gave before it had its own; a
+// CRC text stored by an earlier version must still compare equal.
+std::uint32_t SystemCrc32(std::uint32_t crcSoFar, const std::uint8_t* data, std::size_t length) {
+  using RtlComputeCrc32Fn = DWORD(WINAPI*)(DWORD initial, const BYTE* data, INT length);
+  static const auto rtlComputeCrc32 = reinterpret_cast<RtlComputeCrc32Fn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlComputeCrc32")));
+  return rtlComputeCrc32(crcSoFar, data, static_cast<INT>(length));
+}
+
+TEST(DigestEngineTest, OurCrcMatchesTheSystemRoutineAtEveryLengthAndSplit) {
+  ASSERT_NE(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlComputeCrc32"), nullptr);
+  const std::string bytes = RandomBytes(4096, 23);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::uint32_t whole = SystemCrc32(0, data, bytes.size());
+  for (const ChainedCrc32 ours : {FastestCrc32(), &TableCrc32}) {
+    for (std::size_t n = 0; n <= bytes.size(); ++n)
+      ASSERT_EQ(ours(0, data, n), SystemCrc32(0, data, n)) << "length " << n;
+    // Each continues what the other began.
+    for (std::size_t split = 0; split <= bytes.size(); ++split) {
+      ASSERT_EQ(ours(SystemCrc32(0, data, split), data + split, bytes.size() - split), whole) << split;
+      ASSERT_EQ(SystemCrc32(ours(0, data, split), data + split, bytes.size() - split), whole) << split;
+    }
   }
 }
 
