@@ -17,6 +17,7 @@
 
 #include "app/fs/crc32.h"
 #include "bench/bench_report.h"
+#include "tests/support/system_crc32_win.h"
 
 namespace mv::bench {
 namespace {
@@ -33,13 +34,6 @@ void FillPseudoRandom(std::uint8_t* bytes, std::size_t count) {
     state ^= state << 17;
     std::memcpy(bytes + at, &state, std::min(sizeof state, count - at));
   }
-}
-
-std::uint32_t SystemCrc32(std::uint32_t crcSoFar, const std::uint8_t* data, std::size_t length) {
-  using RtlComputeCrc32Fn = DWORD(WINAPI*)(DWORD initial, const BYTE* data, INT length);
-  static const auto rtlComputeCrc32 = reinterpret_cast<RtlComputeCrc32Fn>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlComputeCrc32")));
-  return rtlComputeCrc32(crcSoFar, data, static_cast<INT>(length));
 }
 
 struct Timing {
@@ -75,12 +69,16 @@ std::string Times(double ratio) {
 }
 
 int CrcBench() {
+  if (!test::HasSystemCrc32()) {
+    std::fprintf(stderr, "ntdll has no RtlComputeCrc32\n");
+    return 2;
+  }
   const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[kTotalBytes]);
   FillPseudoRandom(bytes.get(), kTotalBytes);
   const Timing ours = TimeCrc(FastestCrc32(), bytes.get(), 3);
   const Timing folded = CpuCanFoldCrc32() ? TimeCrc(&FoldedCrc32, bytes.get(), 3) : Timing{};
   const Timing table = TimeCrc(&TableCrc32, bytes.get(), 2);
-  const Timing system = TimeCrc(&SystemCrc32, bytes.get(), 1);
+  const Timing system = TimeCrc(&test::SystemCrc32, bytes.get(), 1);
   if (ours.crc != table.crc || ours.crc != system.crc || (CpuCanFoldCrc32() && folded.crc != ours.crc)) {
     std::fprintf(stderr, "the CRC-32 paths disagree: %08X %08X %08X %08X\n", ours.crc, folded.crc, table.crc,
                  system.crc);

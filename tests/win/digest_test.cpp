@@ -12,6 +12,7 @@
 #include "common/number_format_win.h"
 #include "tests/support/file_write_win.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/system_crc32_win.h"
 #include "tests/support/test_clock.h"
 #include "tests/support/wine_win.h"
 
@@ -73,17 +74,9 @@ TEST(DigestEngineTest, ResultCodes) {
   EXPECT_EQ(HashFinal(&ctx, text), kHashNotStarted);
 }
 
-// The system's own CRC-32, which the digest gave before it had its own; a
-// CRC text stored by an earlier version must still compare equal.
-std::uint32_t SystemCrc32(std::uint32_t crcSoFar, const std::uint8_t* data, std::size_t length) {
-  using RtlComputeCrc32Fn = DWORD(WINAPI*)(DWORD initial, const BYTE* data, INT length);
-  static const auto rtlComputeCrc32 = reinterpret_cast<RtlComputeCrc32Fn>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlComputeCrc32")));
-  return rtlComputeCrc32(crcSoFar, data, static_cast<INT>(length));
-}
-
 TEST(DigestEngineTest, OurCrcMatchesTheSystemRoutineAtEveryLengthAndSplit) {
-  ASSERT_NE(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlComputeCrc32"), nullptr);
+  // A CRC text stored by an earlier version, which took the system's, must still compare equal.
+  ASSERT_TRUE(HasSystemCrc32());
   const std::string bytes = RandomBytes(4096, 23);
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const std::uint32_t whole = SystemCrc32(0, data, bytes.size());
