@@ -48,8 +48,8 @@ constexpr std::uint64_t Multiplier(unsigned bits) {
 // Both multipliers of a block carried `bits` further: the one for H in the
 // low half, the one for L in the high half.
 struct FoldDistance {
-  std::uint64_t high;
-  std::uint64_t low;
+  std::uint64_t forH;
+  std::uint64_t forL;
 };
 
 constexpr FoldDistance Distance(unsigned bits) { return {Multiplier(bits + 64), Multiplier(bits)}; }
@@ -61,7 +61,7 @@ constexpr FoldDistance kSixteenBlocks = Distance(16 * 128);
 constexpr std::size_t kBlockBytes = 16;
 
 inline __m128i Multipliers128(FoldDistance d) {
-  return _mm_set_epi64x(static_cast<long long>(d.low), static_cast<long long>(d.high));
+  return _mm_set_epi64x(static_cast<long long>(d.forL), static_cast<long long>(d.forH));
 }
 
 __attribute__((target("pclmul"), always_inline)) inline __m128i Fold128(__m128i block, __m128i multipliers,
@@ -96,8 +96,8 @@ __attribute__((target("pclmul"), always_inline)) inline std::uint32_t FoldBlocks
 }
 
 __attribute__((target("avx512f"), always_inline)) inline __m512i Multipliers512(FoldDistance d) {
-  return _mm512_set4_epi64(static_cast<long long>(d.low), static_cast<long long>(d.high),
-                           static_cast<long long>(d.low), static_cast<long long>(d.high));
+  return _mm512_set4_epi64(static_cast<long long>(d.forL), static_cast<long long>(d.forH),
+                           static_cast<long long>(d.forL), static_cast<long long>(d.forH));
 }
 
 __attribute__((target("avx512f"), always_inline)) inline __m512i Load512(const std::uint8_t* p) {
