@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct Crc32Path {
   ChainedCrc32 step;
   bool (*available)();
 };
+
+void PrintTo(const Crc32Path& path, std::ostream* out) { *out << path.name; }
 
 bool Always() { return true; }
 
