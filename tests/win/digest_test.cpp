@@ -80,7 +80,9 @@ TEST(DigestEngineTest, OurCrcMatchesTheSystemRoutineAtEveryLengthAndSplit) {
   const std::string bytes = RandomBytes(4096, 23);
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const std::uint32_t whole = SystemCrc32(0, data, bytes.size());
-  for (const ChainedCrc32 ours : {FastestCrc32(), &TableCrc32}) {
+  std::vector<ChainedCrc32> paths{FastestCrc32(), &TableCrc32};
+  if (CpuCanFoldCrc32()) paths.push_back(&FoldedCrc32);
+  for (const ChainedCrc32 ours : paths) {
     for (std::size_t n = 0; n <= bytes.size(); ++n)
       ASSERT_EQ(ours(0, data, n), SystemCrc32(0, data, n)) << "length " << n;
     // Each continues what the other began.
