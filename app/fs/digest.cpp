@@ -1,22 +1,9 @@
 #include "app/fs/digest.h"
 
-#include <array>
-
 namespace mv {
 
 namespace {
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
 constexpr wchar_t kUpperDigits[] = L"0123456789ABCDEF";
 constexpr wchar_t kLowerDigits[] = L"0123456789abcdef";
 
@@ -30,13 +17,6 @@ std::uint32_t HashKindForVerificationMethod(VerificationMethod verificationMetho
     case VerificationMethod::Crc32: break;
   }
   return kHashCrc32;
-}
-
-std::uint32_t TableCrc32(std::uint32_t crcSoFar, const std::uint8_t* data, std::size_t length) {
-  // The register holds the inverted CRC; chaining undoes the final inversion.
-  std::uint32_t c = ~crcSoFar;
-  for (std::size_t i = 0; i < length; ++i) c = kCrcTable[(c ^ data[i]) & 0xFFu] ^ (c >> 8);
-  return ~c;
 }
 
 void Crc32State::Update(std::span<const std::uint8_t> data) {

@@ -1,6 +1,7 @@
 #pragma once
-// Digest kinds, result codes, the portable CRC-32 and the digests' text forms.
-// The engines themselves (RtlComputeCrc32, BCrypt) live in digest_win.cpp.
+// Digest kinds, result codes, the CRC-32 digest state and the digests' text
+// forms. The CRC-32 itself is app/fs/crc32.h; the SHA engines (BCrypt) live
+// in digest_win.cpp.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "app/fs/crc32.h"
 #include "common/program_options.h"
 
 namespace mv {
@@ -51,14 +53,6 @@ struct HashContext {
   std::uint32_t kind = 0;
   std::unique_ptr<HashState> state;  // empty: not started
 };
-
-// A chained CRC-32 step: the CRC of the bytes so far (0 at the start) and the
-// next bytes give the CRC of all of them.
-using ChainedCrc32 = std::uint32_t (*)(std::uint32_t crcSoFar, const std::uint8_t* data, std::size_t length);
-
-// The table-driven CRC-32 (reflected polynomial 0xEDB88320, register starting
-// at all ones, final inversion), chained as above.
-std::uint32_t TableCrc32(std::uint32_t crcSoFar, const std::uint8_t* data, std::size_t length);
 
 // A CRC-32 digest fed through the given step function.
 class Crc32State final : public HashState {

@@ -16,26 +16,6 @@ namespace mv {
 
 namespace {
 
-using RtlComputeCrc32Fn = DWORD(WINAPI*)(DWORD initial, const BYTE* data, INT length);
-
-RtlComputeCrc32Fn LoadRtlComputeCrc32() {
-  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  if (!ntdll) return nullptr;
-  return reinterpret_cast<RtlComputeCrc32Fn>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlComputeCrc32")));
-}
-
-RtlComputeCrc32Fn g_rtlComputeCrc32 = LoadRtlComputeCrc32();
-
-std::uint32_t RtlCrc32Step(std::uint32_t crcSoFar, const std::uint8_t* data, std::size_t length) {
-  while (length > 0) {
-    const INT part = static_cast<INT>(std::min<std::size_t>(length, INT_MAX));
-    crcSoFar = g_rtlComputeCrc32(crcSoFar, data, part);
-    data += part;
-    length -= static_cast<std::size_t>(part);
-  }
-  return crcSoFar;
-}
-
 // One provider per SHA kind for the whole process; null when the system has none.
 BCRYPT_ALG_HANDLE ShaProvider(std::uint32_t kind) {
   auto open = [](const wchar_t* name) {
@@ -127,14 +107,12 @@ bool HashOpenFile(HashContext* ctx, HANDLE file, std::int64_t remaining, FileWor
 
 }  // namespace
 
-ChainedCrc32 SystemCrc32Step() { return g_rtlComputeCrc32 ? &RtlCrc32Step : &TableCrc32; }
-
 int HashInit(HashContext* ctx, std::uint32_t kind) {
   if (!ctx) return kHashNoContext;
   ctx->state.reset();
   ctx->kind = kind;
   if (kind == kHashCrc32) {
-    ctx->state = std::make_unique<Crc32State>(SystemCrc32Step());
+    ctx->state = std::make_unique<Crc32State>(FastestCrc32());
   } else {
     ctx->state = MakeShaState(kind);
   }

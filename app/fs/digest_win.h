@@ -1,7 +1,8 @@
 #pragma once
-// The digest engine: CRC-32 through the system's RtlComputeCrc32 (the table
-// when the system has none), SHA-1/256/512 through BCrypt, and digests of
-// files read with the run's pause, cancel and progress.
+// The digest engine: CRC-32 through our own (app/fs/crc32.h, which folds
+// with carry-less multiplication where the processor can), SHA-1/256/512
+// through BCrypt, and digests of files read with the run's pause, cancel and
+// progress.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,9 +37,5 @@ bool HashFileRange(HashContext* ctx, const std::wstring& fileName, std::int64_t 
 // (cannot be opened), both with text "ERROR". An empty file gives "00000000"
 // for every kind.
 int GetFileHash(std::uint32_t kind, const std::wstring& fileName, std::wstring& text, FileWorkProgress& progress);
-
-// The CRC-32 step the engine uses: RtlComputeCrc32 when ntdll has it,
-// otherwise TableCrc32. Loaded once per process.
-ChainedCrc32 SystemCrc32Step();
 
 }  // namespace mv

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,36 +9,6 @@
 
 namespace mv::test {
 namespace {
-
-std::uint32_t TableCrcOf(const std::string& text) {
-  return TableCrc32(0, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
-TEST(TableCrc32Test, KnownValues) {
-  struct Case {
-    std::string input;
-    std::uint32_t crc;
-  };
-  const Case cases[] = {
-      {"", 0x00000000u},
-      {"a", 0xE8B7BE43u},
-      {"123456789", 0xCBF43926u},
-      {"The quick brown fox jumps over the lazy dog", 0x414FA339u},
-      {std::string(3, '\0'), 0xFF41D912u},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(TableCrcOf(c.input), c.crc) << c.input;
-  }
-}
-
-TEST(TableCrc32Test, ChainingOverAnySplitGivesTheWholeCrc) {
-  const std::string text = "The quick brown fox jumps over the lazy dog";
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  for (std::size_t split = 0; split <= text.size(); ++split) {
-    const std::uint32_t head = TableCrc32(0, bytes, split);
-    EXPECT_EQ(TableCrc32(head, bytes + split, text.size() - split), 0x414FA339u) << split;
-  }
-}
 
 TEST(Crc32StateTest, FeedsInPiecesAndGivesUpperCaseText) {
   Crc32State state(&TableCrc32);

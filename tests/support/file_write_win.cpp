@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "common/handles_win.h"
 
 namespace mv::test {
@@ -18,13 +16,6 @@ void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
   DWORD written = 0;
   ASSERT_TRUE(WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
   ASSERT_EQ(written, bytes.size());
-}
-
-std::string RandomBytes(std::size_t count, unsigned seed) {
-  std::mt19937 engine(seed);
-  std::string bytes(count, '\0');
-  for (char& b : bytes) b = static_cast<char>(engine());
-  return bytes;
 }
 
 }  // namespace mv::test

@@ -12,6 +12,7 @@
 #include "common/number_format_win.h"
 #include "tests/support/file_write_win.h"
 #include "tests/support/scripted_run_view.h"
+#include "tests/support/system_crc32_win.h"
 #include "tests/support/test_clock.h"
 #include "tests/support/wine_win.h"
 
@@ -73,19 +74,22 @@ TEST(DigestEngineTest, ResultCodes) {
   EXPECT_EQ(HashFinal(&ctx, text), kHashNotStarted);
 }
 
-TEST(DigestEngineTest, SystemCrcStepMatchesTable) {
-  // Wine's ntdll has RtlComputeCrc32 too, so the system routine is compared here.
-  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  ASSERT_NE(GetProcAddress(ntdll, "RtlComputeCrc32"), nullptr);
-  EXPECT_NE(SystemCrc32Step(), &TableCrc32);
-  const auto bytes = RandomBytes(1 << 20, 7);
-  std::uint32_t system = 0, table = 0;
-  for (std::size_t at = 0; at < bytes.size(); at += 70000) {
-    const std::size_t n = std::min<std::size_t>(70000, bytes.size() - at);
-    const auto* piece = reinterpret_cast<const std::uint8_t*>(bytes.data()) + at;
-    system = SystemCrc32Step()(system, piece, n);
-    table = TableCrc32(table, piece, n);
-    ASSERT_EQ(system, table) << at;
+TEST(DigestEngineTest, OurCrcMatchesTheSystemRoutineAtEveryLengthAndSplit) {
+  // A CRC text stored by an earlier version, which took the system's, must still compare equal.
+  ASSERT_TRUE(HasSystemCrc32());
+  const std::string bytes = RandomBytes(4096, 23);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::uint32_t whole = SystemCrc32(0, data, bytes.size());
+  std::vector<ChainedCrc32> paths{FastestCrc32(), &TableCrc32};
+  if (CpuCanFoldCrc32()) paths.push_back(&FoldedCrc32);
+  for (const ChainedCrc32 ours : paths) {
+    for (std::size_t n = 0; n <= bytes.size(); ++n)
+      ASSERT_EQ(ours(0, data, n), SystemCrc32(0, data, n)) << "length " << n;
+    // Each continues what the other began.
+    for (std::size_t split = 0; split <= bytes.size(); ++split) {
+      ASSERT_EQ(ours(SystemCrc32(0, data, split), data + split, bytes.size() - split), whole) << split;
+      ASSERT_EQ(SystemCrc32(ours(0, data, split), data + split, bytes.size() - split), whole) << split;
+    }
   }
 }
 
