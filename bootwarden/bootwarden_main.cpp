@@ -34,12 +34,15 @@ std::wstring EnvironmentValue(const wchar_t* name) {
 }
 
 void RunBootwarden() {
+  // Without its own folder the task files would be looked for in the working folder.
+  const std::wstring programFolder = ProgramFolder();
+  if (programFolder.empty()) return;
   const std::wstring systemDir = GetSystemDir();
   const std::wstring schtasks = systemDir + kTaskToolFileName;
   const RegistrarEnvironment env{.commandLine = GetCommandLineW(),
                                  .userName = EnvironmentValue(L"USERNAME"),
                                  .userDomain = EnvironmentValue(L"USERDOMAIN"),
-                                 .programFolder = ProgramFolder(),
+                                 .programFolder = programFolder,
                                  .schtasksPresent = !systemDir.empty() && FileExists(schtasks)};
   Win32Registry registry(HKEY_CURRENT_USER);
   ShellRegistrarActions actions(schtasks);
