@@ -62,8 +62,13 @@ run_registrar() {  # run_registrar USERNAME USERDOMAIN ARGUMENTS
   timeout 120 wine cmd /c "$(win_path "$base/start.cmd")" || fail "Bootwarden.exe $3 did not end"
 }
 
+# The prefix is shared with the other tests: no task and no "Autostart" of ours stays.
+clean_up() {
+  remove_tasks
+  set_autostart -
+}
 remove_tasks
-trap remove_tasks EXIT
+trap clean_up EXIT
 
 # /create as Wine's own user, "Autostart" missing: both files filled, the old
 # task without user suffix removed, both tasks registered, "Autostart" stored.
