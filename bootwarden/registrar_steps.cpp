@@ -74,15 +74,12 @@ std::vector<RegistrarStep> RegistrarSteps(RegistrarSwitch registrarSwitch, const
       steps.PauseForSchtasks();
       steps.Call(CreateParams(in, kHelperTaskFile, kHelperTaskName));
       break;
-    case RegistrarSwitch::Delete:
-      steps.Call(DeleteParams(LogonTaskName(in)));
-      break;
+    case RegistrarSwitch::Delete: steps.Call(DeleteParams(LogonTaskName(in))); break;
     case RegistrarSwitch::Uninstall:
       steps.Call(DeleteParams(LogonTaskName(in)));
       steps.Call(DeleteParams(kHelperTaskName));
       break;
-    case RegistrarSwitch::None:
-      break;
+    case RegistrarSwitch::None: break;
   }
   return steps.Take();
 }

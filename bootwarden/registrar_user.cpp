@@ -18,9 +18,8 @@ std::wstring TaskNameSuffix(std::wstring_view userName) {
 }
 
 bool UsableUserName(std::wstring_view userName) {
-  return !userName.empty() && std::none_of(userName.begin(), userName.end(), [](wchar_t c) {
-    return c == L'"' || c < 0x20 || c == 0x7F;
-  });
+  return !userName.empty() &&
+         std::none_of(userName.begin(), userName.end(), [](wchar_t c) { return c == L'"' || c < 0x20 || c == 0x7F; });
 }
 
 }  // namespace mv

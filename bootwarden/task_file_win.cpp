@@ -65,8 +65,8 @@ ComPtr<IXMLDOMDocument> LoadDocument(const std::wstring& path) {
 bool IsElementNamed(IXMLDOMNode* node, const std::wstring& name) {
   DOMNodeType type = NODE_INVALID;
   Bstr nodeName;
-  return SUCCEEDED(node->get_nodeType(&type)) && type == NODE_ELEMENT && SUCCEEDED(node->get_nodeName(nodeName.Receive())) &&
-         nodeName.Text() == name;
+  return SUCCEEDED(node->get_nodeType(&type)) && type == NODE_ELEMENT &&
+         SUCCEEDED(node->get_nodeName(nodeName.Receive())) && nodeName.Text() == name;
 }
 
 // The first child element of that name, or nothing.

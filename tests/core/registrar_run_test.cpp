@@ -42,18 +42,17 @@ std::optional<std::uint32_t> StoredAutostart(MemoryRegistry& registry) {
   return registry.ReadDword(kProgramKey, L"Autostart");
 }
 
-const std::vector<std::wstring> kHelperTaskLines = {
-    L"fill " + kHelperFile, L"schtasks /delete /tn WINNUDGE /f", L"pause 1000",
-    L"schtasks /create /xml \"" + kHelperFile + L"\" /tn WINNUDGE /f"};
+const std::vector<std::wstring> kHelperTaskLines = {L"fill " + kHelperFile, L"schtasks /delete /tn WINNUDGE /f",
+                                                    L"pause 1000",
+                                                    L"schtasks /create /xml \"" + kHelperFile + L"\" /tn WINNUDGE /f"};
 
 TEST(RegistrarRunTest, MissingAutostartCountsAsWantedAndIsStoredAsTrue) {
   MemoryRegistry registry;
   RecordingRegistrarActions actions;
   RunRegistrar(Environment(L"/create"), registry, actions);
-  std::vector<std::wstring> expected = {
-      L"fill " + kLogonFile, L"schtasks /delete /tn Mirrovantica /f",
-      L"schtasks /create /xml \"" + kLogonFile + L"\" /tn Mirrovantica-Anna_Maria /f", L"pause 1000",
-      L"schtasks /run /tn Mirrovantica-Anna_Maria"};
+  std::vector<std::wstring> expected = {L"fill " + kLogonFile, L"schtasks /delete /tn Mirrovantica /f",
+                                        L"schtasks /create /xml \"" + kLogonFile + L"\" /tn Mirrovantica-Anna_Maria /f",
+                                        L"pause 1000", L"schtasks /run /tn Mirrovantica-Anna_Maria"};
   expected.insert(expected.end(), kHelperTaskLines.begin(), kHelperTaskLines.end());
   EXPECT_EQ(actions.lines, expected);
   EXPECT_EQ(StoredAutostart(registry), 1u);

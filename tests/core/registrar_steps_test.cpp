@@ -26,9 +26,9 @@ TEST(RegistrarSwitchTest, FirstSwitchByPrecedenceAnywhereInTheCommandLine) {
       {L"Bootwarden.exe /delete /create", kCreate},
       {L"Bootwarden.exe /uninstall /delete", kDelete},
       {L"Bootwarden.exe /uninstall /create", kCreate},
-      {L"Bootwarden.exe/create", kCreate},      // no blank needed before it
-      {L"Bootwarden.exe x/createy", kCreate},   // nor around it
-      {L"Bootwarden.exe /Create", kNone},       // case-sensitive
+      {L"Bootwarden.exe/create", kCreate},     // no blank needed before it
+      {L"Bootwarden.exe x/createy", kCreate},  // nor around it
+      {L"Bootwarden.exe /Create", kNone},      // case-sensitive
       {L"Bootwarden.exe /DELETE", kNone},
       {L"Bootwarden.exe -create", kNone},
       {L"Bootwarden.exe create delete uninstall", kNone},
@@ -64,14 +64,9 @@ TEST(RegistrarUserTest, OnlyNamesThatStayOneArgumentAreUsable) {
     const wchar_t* user;
     bool usable;
   } rows[] = {
-      {L"anna", true},
-      {L"Anna Maria", true},
-      {L"J\u00FCrgen O'Neil (IT) & Co.", true},
-      {L"", false},
-      {L"anna\" /tn other", false},
-      {L"anna\t/tn\tother", false},
-      {L"anna\n", false},
-      {L"anna\x7F", false},
+      {L"anna", true},    {L"Anna Maria", true},        {L"J\u00FCrgen O'Neil (IT) & Co.", true},
+      {L"", false},       {L"anna\" /tn other", false}, {L"anna\t/tn\tother", false},
+      {L"anna\n", false}, {L"anna\x7F", false},
   };
   for (const auto& row : rows) EXPECT_EQ(UsableUserName(row.user), row.usable) << std::wstring(row.user);
 }
@@ -113,19 +108,31 @@ TEST(RegistrarStepsTest, StepsOfEachSwitch) {
     bool schtasksPresent;
     std::vector<std::wstring> expected;
   } rows[] = {
-      {"create with autostart", kCreate, true, true,
+      {"create with autostart",
+       kCreate,
+       true,
+       true,
        {fillLogon, L"schtasks /delete /tn Mirrovantica /f", L"autostart", createLogon, L"pause 1000",
-        L"schtasks /run /tn Mirrovantica-Anna_Maria", fillHelper, L"schtasks /delete /tn WINNUDGE /f",
-        L"pause 1000", createHelper}},
-      {"create without autostart: the helper task only", kCreate, false, true,
+        L"schtasks /run /tn Mirrovantica-Anna_Maria", fillHelper, L"schtasks /delete /tn WINNUDGE /f", L"pause 1000",
+        createHelper}},
+      {"create without autostart: the helper task only",
+       kCreate,
+       false,
+       true,
        {fillHelper, L"schtasks /delete /tn WINNUDGE /f", L"pause 1000", createHelper}},
       {"create without schtasks.exe: the files only", kCreate, true, false, {fillLogon, fillHelper}},
       {"create without autostart and schtasks.exe", kCreate, false, false, {fillHelper}},
       {"delete", kDelete, true, true, {L"schtasks /delete /tn Mirrovantica-Anna_Maria /f"}},
-      {"delete does not depend on autostart", kDelete, false, true,
+      {"delete does not depend on autostart",
+       kDelete,
+       false,
+       true,
        {L"schtasks /delete /tn Mirrovantica-Anna_Maria /f"}},
       {"delete without schtasks.exe", kDelete, true, false, {}},
-      {"uninstall", kUninstall, false, true,
+      {"uninstall",
+       kUninstall,
+       false,
+       true,
        {L"schtasks /delete /tn Mirrovantica-Anna_Maria /f", L"schtasks /delete /tn WINNUDGE /f"}},
       {"uninstall without schtasks.exe", kUninstall, true, false, {}},
       {"no switch", kNone, true, true, {}},
@@ -141,17 +148,15 @@ TEST(RegistrarStepsTest, FilledElementsOfBothTaskFiles) {
   const std::vector<RegistrarStep> steps = RegistrarSteps(kCreate, Inputs(true, false));
   ASSERT_EQ(steps.size(), 2u);
   const std::wstring account = L"OFFICE\\Anna Maria";
-  const TaskFileFill logon{
-      kFolder + L"synctask.xml",
-      {{{L"Task", L"RegistrationInfo"}, L"Author", account},
-       {{L"Task", L"Triggers", L"LogonTrigger"}, L"UserId", account},
-       {{L"Task", L"Principals", L"Principal"}, L"UserId", account},
-       {{L"Task", L"Actions", L"Exec"}, L"Command", L"\"" + kFolder + L"mirrovantica.exe\""}}};
-  const TaskFileFill helper{
-      kFolder + L"winnudge.xml",
-      {{{L"Task", L"RegistrationInfo"}, L"Author", account},
-       {{L"Task", L"Principals", L"Principal"}, L"UserId", account},
-       {{L"Task", L"Actions", L"Exec"}, L"Command", L"\"" + kFolder + L"winnudge.exe\""}}};
+  const TaskFileFill logon{kFolder + L"synctask.xml",
+                           {{{L"Task", L"RegistrationInfo"}, L"Author", account},
+                            {{L"Task", L"Triggers", L"LogonTrigger"}, L"UserId", account},
+                            {{L"Task", L"Principals", L"Principal"}, L"UserId", account},
+                            {{L"Task", L"Actions", L"Exec"}, L"Command", L"\"" + kFolder + L"mirrovantica.exe\""}}};
+  const TaskFileFill helper{kFolder + L"winnudge.xml",
+                            {{{L"Task", L"RegistrationInfo"}, L"Author", account},
+                             {{L"Task", L"Principals", L"Principal"}, L"UserId", account},
+                             {{L"Task", L"Actions", L"Exec"}, L"Command", L"\"" + kFolder + L"winnudge.exe\""}}};
   EXPECT_EQ(std::get<TaskFileFill>(steps[0]), logon);
   EXPECT_EQ(std::get<TaskFileFill>(steps[1]), helper);
 }

@@ -98,7 +98,8 @@ TEST_F(TaskFileTest, SetsTheElementsAndKeepsEverythingElse) {
     // quoted path as the command; nothing else differs.
     std::wstring expected = installed;
     ReplaceAll(expected, L">" + kInstalledAccount + L"<", L">B\u00DCRO &amp; CO\\Anna Maria<");
-    const std::wstring installedCommand = L"<Command>\"C:\\Program Files\\Mirrovantica\\" + std::wstring(row.program) + L"\"<";
+    const std::wstring installedCommand =
+        L"<Command>\"C:\\Program Files\\Mirrovantica\\" + std::wstring(row.program) + L"\"<";
     ASSERT_NE(expected.find(installedCommand), std::wstring::npos);
     ReplaceAll(expected, installedCommand, L"<Command>\"" + folder_ + row.program + L"\"<");
     std::wstring written = Utf16LeText(ReadFileBytes(path));
