@@ -51,9 +51,9 @@ expect_before_untouched() {  # expect_before_untouched WHAT
   expect_eq "$1: WM_CLOSE sent to windows open before" "" "$(grep '^closed' "$before_log" || true)"
 }
 
-# Runs winnudge.exe from the program folder, with %WINDIR% naming the
-# stand-in's folder (any other WINDIR argument: the prefix's own), until it
-# ends; sets helper_ms to its time from start to end.
+# run_helper [WINDIR]: runs winnudge.exe from the program folder until it
+# ends, with %WINDIR% naming the stand-in's folder or the given one; sets
+# helper_ms to its time from start to end.
 run_helper() {
   local windir=${1:-$(win_path "$windows_dir")} started status=0
   rm -f "$explorer_log"
@@ -76,6 +76,7 @@ expect_new_window_closed() {  # expect_new_window_closed WHAT PARAMS
   closed=$(explorer_line 2)
   [[ $closed =~ ^closed\ after\ ([0-9]+)$ ]] || fail "$1: the new window was not closed ('$closed')"
   local ms=${BASH_REMATCH[1]}
+  # The helper sleeps 1500 ms after it saw the window; 20 ms spare for the tick.
   [ "$ms" -ge 1480 ] && [ "$ms" -lt 3500 ] || fail "$1: the new window was closed after $ms ms, not about 1500"
   echo "$1: new window closed $ms ms after it appeared; the helper ran $helper_ms ms"
 }
