@@ -32,13 +32,6 @@ expected_files() {
   } | LC_ALL=C sort
 }
 
-run_setup() {
-  local status=0
-  timeout 120 wine "$setup" "$@" || status=$?
-  [ "$status" -eq 124 ] && fail "the setup with $* did not end (not silent?)"
-  [ "$status" -eq 0 ] || fail "the setup with $* ended with $status"
-}
-
 # The uninstaller as Windows starts it from the registered command line; it
 # copies itself away and returns at once, so wait until the folder is gone.
 uninstall_silently() {
@@ -66,7 +59,7 @@ expect_settings_kept() {
 install_and_run() {  # install_and_run MENU SWITCHES...
   local menu=$1 name
   shift
-  run_setup "$@"
+  run_program "$setup" "$@"
   expect_eq "installed files ($*)" "$(expected_files)" "$(tree_files "$install_dir")"
   for name in $(expected_files); do
     [ "$name" = uninstall.exe ] || cmp -s "$MV_BIN_DIR/$name" "$install_dir/$name" || fail "$name differs from the program folder's"
