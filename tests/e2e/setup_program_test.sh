@@ -105,20 +105,23 @@ install_and_run menu /S
 # It copies itself away and runs from there, so its output goes nowhere: the
 # copy would hold this test's pipes.
 wine "$install_win\\uninstall.exe" </dev/null >/dev/null 2>&1
-uninstaller_window() {  # uninstaller_window BUTTON FAILURE: waits for the button, clicks it
-  window_reader --title "Mirrovantica Uninstall" --wait-text "$1" --click "$1" --timeout-ms 30000 >/dev/null ||
-    fail "$2"
+# Presses a button of the uninstaller's windows (its pages and its question
+# share the title) until no window shows it any more: a click that comes
+# while a window is still being set up, or while the button is disabled, is
+# lost.
+readonly uninstaller_title="Mirrovantica Uninstall"
+press() {  # press BUTTON FAILURE
+  window_reader --title "$uninstaller_title" --wait-text "$1" --timeout-ms 30000 >/dev/null || fail "$2"
+  wait_for 60 click_away "$1" || fail "pressing $1 had no effect"
 }
-uninstaller_window "&Uninstall" "the uninstaller's confirmation page did not show"
-window_reader --class "#32770" --wait-text "&No" --click "&No" --timeout-ms 30000 >/dev/null ||
-  fail "the uninstaller did not ask about the settings"
-# "Close" is there from the start of the last page, enabled once it is done.
-close_uninstaller() {
-  window_reader --title "Mirrovantica Uninstall" --click "&Close" --timeout-ms 1000 >/dev/null || true
+click_away() {
+  window_reader --title "$uninstaller_title" --wait-text "$1" --click "$1" --timeout-ms 1000 >/dev/null || true
   sleep 0.5
-  [ "$(window_reader --title "Mirrovantica Uninstall" --count)" = 0 ]
+  ! window_reader --title "$uninstaller_title" --wait-text "$1" --timeout-ms 0 >/dev/null
 }
-wait_for 60 close_uninstaller || fail "the uninstaller did not finish"
+press "&Uninstall" "the uninstaller's confirmation page did not show"
+press "&No" "the uninstaller did not ask about the settings"
+press "&Close" "the uninstaller did not finish"
 [ ! -e "$install_dir" ] || fail "the program folder is still there after uninstalling by hand"
 expect_removed
 expect_eq "job after removing the settings" "" "$(job_value "$job" Name)"
