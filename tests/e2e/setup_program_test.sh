@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The built setup program, once with NSIS's "/S" and once with the switches the
-# update check passes ("/SP- /silent /noicons"): it installs exactly the
-# program folder's files into Program Files, registers its uninstaller, and
-# the installed program runs a job. The silent uninstaller removes the program
-# and keeps the user's jobs and data; the uninstaller answered "No" to the
-# question about them removes them too.
+# The built setup program, once with the switches the update check passes
+# ("/SP- /silent /noicons") and then over that with NSIS's "/S": it installs
+# exactly the program folder's files into Program Files, registers its
+# uninstaller, and the installed program runs a job. The silent uninstaller
+# removes the program and keeps the user's jobs and data; the uninstaller
+# answered "No" to the question about them removes them too.
 source "$(dirname "$0")/e2e_lib.sh"
 need_display
 
@@ -34,13 +34,14 @@ expected_files() {
 
 # The uninstaller as Windows starts it from the registered command line; it
 # copies itself away and returns at once, so wait until the folder is gone.
+# The copy's output goes nowhere: it would hold this test's pipes.
 uninstall_silently() {
   local command uninstaller
   command=$(reg_value "$uninstall_key" QuietUninstallString)
   [[ $command =~ ^\"(.*)\"\ /S$ ]] || fail "QuietUninstallString: '$command'"
   uninstaller=${BASH_REMATCH[1]}
   expect_eq "uninstaller" "$install_win\\uninstall.exe" "$uninstaller"
-  wine "$uninstaller" /S
+  wine "$uninstaller" /S </dev/null >/dev/null 2>&1
   wait_for 60 test ! -e "$install_dir" || fail "the program folder is still there after uninstalling"
 }
 
@@ -90,20 +91,16 @@ echo "installed program" >"$base/dir1/data.txt"
   job_values "$job" "$(win_path "$base/dir1")" "$(win_path "$base/dir2")" 1 0 0
 } | import_reg
 
-install_and_run menu /S
-uninstall_silently
-expect_removed
-expect_settings_kept
-
+# The update check's switches first, then NSIS's own over that installation,
+# as an update does.
 install_and_run no-menu /SP- /silent /noicons
+install_and_run menu /S
 uninstall_silently
 expect_removed
 expect_settings_kept
 
 # Uninstalling by hand and answering "No" to keeping the settings.
 install_and_run menu /S
-# It copies itself away and runs from there, so its output goes nowhere: the
-# copy would hold this test's pipes.
 wine "$install_win\\uninstall.exe" </dev/null >/dev/null 2>&1
 # Presses a button of the uninstaller's windows (its pages and its question
 # share the title) until no window shows it any more: a click that comes
