@@ -87,13 +87,18 @@ program_options() {
 REG
 }
 
-# Runs mirrovantica.exe with the given arguments; fails the test when it does
-# not end within two minutes or ends with a non-zero exit code.
+# Runs a Windows program with the given arguments; fails the test when it
+# does not end within two minutes or ends with a non-zero exit code.
+run_program() {  # run_program PROGRAM ARGUMENTS...
+  local status=0 name
+  name=$(basename "$1")
+  timeout 120 wine "$@" || status=$?
+  [ "$status" -eq 124 ] && fail "$name ${*:2} did not end"
+  [ "$status" -eq 0 ] || fail "$name ${*:2} ended with $status"
+}
+
 run_mirrovantica() {
-  local status=0
-  timeout 120 wine "$MV_BIN_DIR/mirrovantica.exe" "$@" || status=$?
-  [ "$status" -eq 124 ] && fail "mirrovantica.exe $* did not end"
-  [ "$status" -eq 0 ] || fail "mirrovantica.exe $* ended with $status"
+  run_program "$MV_BIN_DIR/mirrovantica.exe" "$@"
 }
 
 # The data of a registry value as "reg query" prints it (a REG_BINARY as hex

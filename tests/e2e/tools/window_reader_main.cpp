@@ -12,7 +12,9 @@
 // EnumChildWindows gives (hidden children too). Line breaks inside a text are
 // printed as "\n", tabs as "\t". Texts are read with WM_GETTEXT through
 // SendMessageTimeout, so a hung window cannot hold the reader.
-//   --wait-text TEXT  waits on until some child's text is exactly TEXT
+//   --wait-text TEXT  waits on until some child's text is exactly TEXT; of
+//                     several matching windows (a dialog and its message box
+//                     may share class and title) the first showing it is used
 //   --click TEXT      then clicks the child whose text is exactly TEXT (a left
 //                     button press and release posted at its centre)
 //   --close           then closes the window (WM_CLOSE) and waits until it is gone
@@ -215,8 +217,15 @@ int ReadWindow(const Options& options) {
     return window != nullptr;
   });
   if (!shown) return kNoWindow;
-  const bool textShown =
-      !options.waitText || WaitUntil(deadline, [&] { return ChildWithText(window, *options.waitText) != nullptr; });
+  const bool textShown = !options.waitText || WaitUntil(deadline, [&] {
+    for (HWND candidate : MatchingWindows(options)) {
+      if (ChildWithText(candidate, *options.waitText)) {
+        window = candidate;
+        return true;
+      }
+    }
+    return false;
+  });
   PrintLine(window);
   for (HWND child : ChildrenOf(window)) PrintLine(child);
   std::fflush(stdout);
