@@ -6,18 +6,18 @@
 
 namespace mv {
 
-std::optional<std::wstring> ChooseFileName(FileDialogKind kind, const FileDialogSpec& spec) {
+std::optional<std::wstring> ChooseFileName(FileDialogKind kind, const FileDialogSpec& request) {
   wchar_t path[32768] = {};
-  spec.proposedName.copy(path, std::size(path) - 1);
+  request.proposedName.copy(path, std::size(path) - 1);
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof(dialog);
-  dialog.hwndOwner = spec.owner;
-  dialog.lpstrFilter = spec.filter;
+  dialog.hwndOwner = request.owner;
+  dialog.lpstrFilter = request.filter;
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = path;
   dialog.nMaxFile = static_cast<DWORD>(std::size(path));
-  dialog.lpstrTitle = spec.title;
-  dialog.lpstrDefExt = spec.defaultExtension;
+  dialog.lpstrTitle = request.title;
+  dialog.lpstrDefExt = request.defaultExtension;
   dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
   if (kind == FileDialogKind::Save) {
     dialog.Flags |= OFN_OVERWRITEPROMPT;

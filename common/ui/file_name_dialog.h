@@ -24,6 +24,6 @@ struct FileDialogSpec {
 // The chosen file's full path; nothing when the user cancels. The save
 // dialog asks before a file of the chosen name is replaced; the open dialog
 // takes only a file that exists.
-std::optional<std::wstring> ChooseFileName(FileDialogKind kind, const FileDialogSpec& spec);
+std::optional<std::wstring> ChooseFileName(FileDialogKind kind, const FileDialogSpec& request);
 
 }  // namespace mv
