@@ -21,7 +21,7 @@ std::optional<WindowId> FirstNewWindow(const ExplorerSnapshot& before, const std
 }
 
 NudgeOutcome NudgeExplorer(Registry& registry, ExplorerDesktop& desktop, Clock& clock) {
-  const std::optional<std::wstring> folder = registry.ReadText(kProgramKey, kNudgeFolderValue);
+  const std::optional<std::wstring> folder = registry.ReadText(kProgramKey, kExplorerHelperFolderValue);
   if (!folder) return NudgeOutcome::NoFolderValue;
   const ExplorerSnapshot before = TakeExplorerSnapshot(desktop.ExplorerWindows());
   if (!desktop.StartExplorer(*folder)) return NudgeOutcome::ExplorerNotStarted;

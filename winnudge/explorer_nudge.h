@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/clock.h"
+#include "common/explorer_helper_value.h"
 #include "common/registry.h"
 
 namespace mv {
@@ -18,8 +19,6 @@ namespace mv {
 // A top-level window as the desktop names it (its handle's value).
 using WindowId = std::uintptr_t;
 
-// The program key's value that names the folder to open.
-inline constexpr wchar_t kNudgeFolderValue[] = L"WINNUDGE";
 // How many Explorer windows the helper remembers before it starts Explorer.
 inline constexpr std::size_t kExplorerSnapshotRoom = 100;
 // A new window is left this long to connect its folder before it is closed.

@@ -6,14 +6,13 @@
 // is created.
 
 #include "app/run/active_run_win.h"
+#include "common/explorer_helper_value.h"
 
 namespace mv {
 
 inline constexpr wchar_t kExplorerHelperFileName[] = L"winnudge.exe";
 inline constexpr wchar_t kTaskToolFileName[] = L"schtasks.exe";
 inline constexpr wchar_t kExplorerHelperTaskParams[] = L"/run /tn WINNUDGE";
-// The program key's value that names the folder the helper is to open.
-inline constexpr wchar_t kExplorerHelperFolderValue[] = L"WINNUDGE";
 
 // Folder 1, then Folder 2. False when the run is to end: it was cancelled
 // while waiting, or a folder stays missing and is a source of the job (Str23

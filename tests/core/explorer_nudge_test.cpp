@@ -73,7 +73,7 @@ std::vector<WindowId> Windows(WindowId first, std::size_t count) {
 struct Rig {
   explicit Rig(std::vector<WindowId> before, std::vector<Arrival> arrivals = {}, bool startSucceeds = true)
       : desktop(clock, std::move(before), std::move(arrivals), startSucceeds) {
-    registry.WriteText(kProgramKey, kNudgeFolderValue, L"\\\\server\\share\\");
+    registry.WriteText(kProgramKey, kExplorerHelperFolderValue, L"\\\\server\\share\\");
   }
   NudgeOutcome Run() { return NudgeExplorer(registry, desktop, clock); }
 
@@ -181,14 +181,14 @@ TEST(ExplorerNudge, TheFolderValueDecidesWhetherAndWithWhatExplorerStarts) {
   };
   const Case cases[] = {
       {"no key", [](Registry& r) { r.DeleteTree(kProgramKey); }, NudgeOutcome::NoFolderValue, std::nullopt},
-      {"no value", [](Registry& r) { r.DeleteValue(kProgramKey, kNudgeFolderValue); }, NudgeOutcome::NoFolderValue,
+      {"no value", [](Registry& r) { r.DeleteValue(kProgramKey, kExplorerHelperFolderValue); }, NudgeOutcome::NoFolderValue,
        std::nullopt},
-      {"a number instead of a text", [](Registry& r) { r.WriteDword(kProgramKey, kNudgeFolderValue, 1); },
+      {"a number instead of a text", [](Registry& r) { r.WriteDword(kProgramKey, kExplorerHelperFolderValue, 1); },
        NudgeOutcome::NoFolderValue, std::nullopt},
-      {"an empty text", [](Registry& r) { r.WriteText(kProgramKey, kNudgeFolderValue, L""); },
+      {"an empty text", [](Registry& r) { r.WriteText(kProgramKey, kExplorerHelperFolderValue, L""); },
        NudgeOutcome::ClosedNewWindow, L""},
       {"a folder with blanks",
-       [](Registry& r) { r.WriteText(kProgramKey, kNudgeFolderValue, L"D:\\Meine Dateien\\"); },
+       [](Registry& r) { r.WriteText(kProgramKey, kExplorerHelperFolderValue, L"D:\\Meine Dateien\\"); },
        NudgeOutcome::ClosedNewWindow, L"D:\\Meine Dateien\\"},
   };
   for (const Case& c : cases) {

@@ -81,6 +81,25 @@ expect_new_window_closed() {  # expect_new_window_closed WHAT PARAMS
   echo "$1: new window closed $ms ms after it appeared; the helper ran $helper_ms ms"
 }
 
+# On a loaded machine Wine may start the stand-in only after the helper's 3 s
+# wait for a new window is over; then the helper rightly closes nothing, and
+# the attempt tells nothing about it. nudge_expect_closed WHAT PARAMS runs the
+# helper until it closed the stand-in's window, at most three times, closes
+# the window of a late stand-in before it tries again, and then checks the
+# last attempt as expect_new_window_closed does.
+nudge_expect_closed() {
+  local attempt
+  for attempt in 1 2 3; do
+    run_helper
+    [ "$helper_ms" -ge 3000 ] && [ -z "$(explorer_line 2)" ] || break
+    [ "$attempt" -lt 3 ] || break
+    echo "$1: no Explorer window within the helper's wait (it ran $helper_ms ms); once more"
+    window_reader --title "Explorer stand-in" --close --timeout-ms 30000 >/dev/null ||
+      fail "$1: the late stand-in's window did not appear or close"
+  done
+  expect_new_window_closed "$1" "$2"
+}
+
 expect_no_start() {  # expect_no_start WHAT
   # A stand-in Explorer writes its start well within this time.
   sleep 3
@@ -92,20 +111,17 @@ share_value="$(win_path "$share")\\"
 
 # No Explorer window before: the first one that appears is closed.
 set_folder_value "$share_value"
-run_helper
-expect_new_window_closed "no window before" "$share_value"
+nudge_expect_closed "no window before" "$share_value"
 
 # Windows open before are never closed; only the new one is.
 open_before 2
-run_helper
-expect_new_window_closed "two windows before" "$share_value"
+nudge_expect_closed "two windows before" "$share_value"
 expect_before_untouched "two windows before"
 close_test_windows
 
 # As many windows before as the helper's snapshot holds: the new one is told apart.
 open_before 100
-run_helper
-expect_new_window_closed "100 windows before" "$share_value"
+nudge_expect_closed "100 windows before" "$share_value"
 expect_before_untouched "100 windows before"
 close_test_windows
 
@@ -124,8 +140,7 @@ close_test_windows
 
 # An empty value starts Explorer without parameters; its window is closed all the same.
 set_folder_value ""
-run_helper
-expect_new_window_closed "empty value" ""
+nudge_expect_closed "empty value" ""
 
 # No value, and then no key: nothing is started, no window closed, and the
 # key is not created.

@@ -10,8 +10,9 @@
 //       Stands in for Explorer when copied as explorer.exe into a Windows
 //       folder of the test. Writes "started show=S params=P" to explorer.log
 //       beside itself (S the show command it was started with, -1 for none;
-//       P its parameters), opens one window, and on WM_CLOSE writes
-//       "closed after MS" (milliseconds since the window was made).
+//       P its parameters), opens one window titled "Explorer stand-in", and
+//       on WM_CLOSE writes "closed after MS" (milliseconds since the window
+//       was made).
 //
 // All windows are shown without activation, whatever the start asked for, so
 // that a test can close what is left (window_reader --close-all). Both modes
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr wchar_t kExplorerWindowClass[] = L"CabinetWClass";
+constexpr wchar_t kStandInTitle[] = L"Explorer stand-in";
 constexpr UINT kLifetimeMs = 60000;
 
 std::wstring g_log;
@@ -97,7 +99,7 @@ int StartShowCommand() {
 }
 
 HWND MakeWindow(int number) {
-  const std::wstring title = L"Cabinet " + std::to_wstring(number);
+  const std::wstring title = g_standIn ? std::wstring(kStandInTitle) : L"Cabinet " + std::to_wstring(number);
   return CreateWindowExW(WS_EX_NOACTIVATE, kExplorerWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW,
                          10 + number % 50 * 4, 10 + number % 50 * 4, 300, 200, nullptr, nullptr,
                          GetModuleHandleW(nullptr), nullptr);
