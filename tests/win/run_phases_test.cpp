@@ -121,9 +121,14 @@ TEST(OneWayPhases, AFailedCopyIsRecordedWithTheSystemErrorAndNotCounted) {
   EXPECT_EQ(run.lastError.Code, static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION));
 }
 
+// With a buffer of 1 MB the file is one chunk, digested inline; with 32 KB
+// it takes three, digested by the run's digester thread.
 TEST(OneWayPhases, AVerifiedCopyWithOtherContentsIsRecordedAndNeitherCountedNorEntered) {
+  for (const std::int32_t buffersizeKB : {1024, 32})
   for (const std::uint32_t hashKind : {260u, 272u}) {
+    SCOPED_TRACE(std::to_string(buffersizeKB) + " KB");
     RunContextFixture f(L"phases-verify");
+    f.options.Buffersize = buffersizeKB;
     f.settings.verification = true;
     f.settings.hashToUse = hashKind;
     WriteFileAged(f.folder1 + L"v.txt", RandomBytes(70000, 7), 60);
@@ -144,13 +149,15 @@ TEST(OneWayPhases, AVerifiedCopyWithOtherContentsIsRecordedAndNeitherCountedNorE
 
 TEST(OneWayPhases, VerificationPassesAnIntactCopyAndAnEmptyFile) {
   RunContextFixture f(L"phases-verify-ok");
+  f.options.Buffersize = 32;
   f.settings.verification = true;
   WriteFileAged(f.folder1 + L"data.bin", RandomBytes(5000, 3), 60);
+  WriteFileAged(f.folder1 + L"big.bin", RandomBytes(100000, 4), 60);  // four chunks, digested on the worker
   WriteFileAged(f.folder1 + L"empty.txt", "", 60);
   RunContext& run = f.NewRun();
   RunFilePhase(run);
   EXPECT_TRUE(f.state.MailReport.empty());
-  EXPECT_EQ(run.counters.Dir2SucceededFiles, 2);
+  EXPECT_EQ(run.counters.Dir2SucceededFiles, 3);
 }
 
 TEST(OneWayPhases, AReadOnlyTargetIsDeletedAndAVanishedOneIsNotRecorded) {
