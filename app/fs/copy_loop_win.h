@@ -37,8 +37,8 @@ struct CopyLoopFiles {
 // The digest a loop feeds and the thread that may compute it. Whichever way
 // a loop ends, every byte it read is in the digest when it returns.
 struct LoopDigest {
-  HashContext* context = nullptr;    // null: nothing computed
-  ChunkDigester* worker = nullptr;   // null: computed on the loop's own thread
+  HashContext* context = nullptr;   // null: nothing computed
+  ChunkDigester* worker = nullptr;  // null: computed on the loop's own thread
 };
 
 // Copies from source to destination until a read returns nothing, counting

@@ -74,8 +74,8 @@ TEST(CopyLoopTest, FilesOfSeveralChunksAreDigestedOnTheWorkerAndEveryByteInOrder
                   CopyLoopEnd::Complete);
         EXPECT_EQ(written, size);
       } else {
-        EXPECT_TRUE(RunReadBackLoop(in.Get(), buffer.Get(kChunkBytes), size, {&digest, &digester}, SystemCopyIo(),
-                                    progress));
+        EXPECT_TRUE(
+            RunReadBackLoop(in.Get(), buffer.Get(kChunkBytes), size, {&digest, &digester}, SystemCopyIo(), progress));
       }
       EXPECT_EQ(recorder->Bytes(), data);
       const std::set<DWORD> threads = recorder->Threads();

@@ -124,13 +124,16 @@ TEST(OneWayPhases, AFailedCopyIsRecordedWithTheSystemErrorAndNotCounted) {
 // With a buffer of 1 MB the file is one chunk, digested inline; with 32 KB
 // it takes three, digested by the run's digester thread.
 TEST(OneWayPhases, AVerifiedCopyWithOtherContentsIsRecordedAndNeitherCountedNorEntered) {
-  for (const std::int32_t buffersizeKB : {1024, 32})
-  for (const std::uint32_t hashKind : {260u, 272u}) {
-    SCOPED_TRACE(std::to_string(buffersizeKB) + " KB");
+  struct Case {
+    std::int32_t buffersizeKB;
+    std::uint32_t hashKind;
+  };
+  for (const Case c : {Case{1024, 260}, Case{1024, 272}, Case{32, 260}, Case{32, 272}}) {
+    SCOPED_TRACE(std::to_string(c.buffersizeKB) + " KB, kind " + std::to_string(c.hashKind));
     RunContextFixture f(L"phases-verify");
-    f.options.Buffersize = buffersizeKB;
+    f.options.Buffersize = c.buffersizeKB;
     f.settings.verification = true;
-    f.settings.hashToUse = hashKind;
+    f.settings.hashToUse = c.hashKind;
     WriteFileAged(f.folder1 + L"v.txt", RandomBytes(70000, 7), 60);
     RunContext& run = f.NewRun();
     CorruptingCopyIo corrupting;
@@ -139,7 +142,7 @@ TEST(OneWayPhases, AVerifiedCopyWithOtherContentsIsRecordedAndNeitherCountedNorE
 
     const std::wstring source = f.folder1 + L"v.txt";
     const std::wstring target = f.folder2 + L"v.txt";
-    EXPECT_EQ(f.state.MailReport, (Lines{L"[32]" + source + L"[33]" + target + L"[34]"})) << hashKind;
+    EXPECT_EQ(f.state.MailReport, (Lines{L"[32]" + source + L"[33]" + target + L"[34]"}));
     EXPECT_EQ(f.state.ErrorFiles.front(), L"---") << "no copy entry";
     EXPECT_EQ(run.counters.Dir2SyncFiles, 1);
     EXPECT_EQ(run.counters.Dir2SucceededFiles, 0);
