@@ -6,8 +6,8 @@
 // The thread starts with the first Start and ends with the object.
 //
 // The hand-off uses a slim reader/writer lock and condition variables of the
-// system: under MinGW the C++ library's condition variable costs about a
-// millisecond per hand-off under Wine, far more than digesting a chunk.
+// system: the C++ library's condition variable (MinGW's winpthreads) costs
+// about a millisecond per hand-off under Wine, far more than digesting a chunk.
 
 #include <windows.h>
 
