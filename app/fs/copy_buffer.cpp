@@ -4,16 +4,17 @@
 
 namespace mv {
 
-std::span<std::uint8_t> CopyBuffer::Get(std::uint32_t bytes) {
-  if (size_ != bytes || !data_) {
+CopyChunks CopyBuffer::Get(std::uint32_t chunkBytes) {
+  if (chunkBytes_ != chunkBytes || !data_) {
     data_.reset();
-    size_ = 0;
-    // Not zero-filled: a small file touches only the pages it uses.
-    data_.reset(new (std::nothrow) std::uint8_t[bytes]);
+    chunkBytes_ = 0;
+    // Not zero-filled: a small file touches only the pages it uses, and a
+    // copy without a digest never touches the second chunk.
+    data_.reset(new (std::nothrow) std::uint8_t[2 * static_cast<std::size_t>(chunkBytes)]);
     if (!data_) return {};
-    size_ = bytes;
+    chunkBytes_ = chunkBytes;
   }
-  return {data_.get(), size_};
+  return {{data_.get(), chunkBytes_}, {data_.get() + chunkBytes_, chunkBytes_}};
 }
 
 }  // namespace mv

@@ -1,7 +1,6 @@
 #include "app/fs/copy_win.h"
 
 #include <algorithm>
-#include <span>
 
 #include "app/fs/copy_loop_win.h"
 #include "app/fs/copy_security_win.h"
@@ -143,11 +142,11 @@ void CopyRightsAndStreams(const FileCopyRequest& request, const CopyPaths& paths
 }
 
 // The digest of the copy, read back from the start through its open handle.
-std::wstring ReadBackDigest(const FileCopyRequest& request, FileCopyContext& ctx, HANDLE copy,
-                            std::span<std::uint8_t> buffer, std::int64_t sizeBytes) {
+std::wstring ReadBackDigest(const FileCopyRequest& request, FileCopyContext& ctx, HANDLE copy, CopyChunks chunks,
+                            ChunkDigester& digester, std::int64_t sizeBytes) {
   HashContext digest;
   if (HashInit(&digest, request.HashToUse) != kHashOk) return {};
-  if (!RunReadBackLoop(copy, buffer, sizeBytes, digest, ctx.io, ctx.progress)) return kFileHashErrorText;
+  if (!RunReadBackLoop(copy, chunks, sizeBytes, {&digest, &digester}, ctx.io, ctx.progress)) return kFileHashErrorText;
   std::wstring text;
   HashFinal(&digest, text);
   return text;
@@ -162,8 +161,8 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, const CopyPaths& paths, Fi
   result.CopyFileHash.clear();
   const std::uint32_t chunkBytes = CopyChunkBytes(ctx.options.Buffersize);
   CopyBuffer ownBuffer;
-  const std::span<std::uint8_t> chunk = (ctx.buffer ? *ctx.buffer : ownBuffer).Get(chunkBytes);
-  if (chunk.empty()) {
+  const CopyChunks chunks = (ctx.buffer ? *ctx.buffer : ownBuffer).Get(chunkBytes);
+  if (chunks.first.empty()) {
     SetSyncErrorCode(L"AllocateBuffer", ERROR_NOT_ENOUGH_MEMORY, result.LastError);
     return AttemptEnd::Failed;
   }
@@ -189,16 +188,19 @@ AttemptEnd RunAttempt(const FileCopyRequest& request, const CopyPaths& paths, Fi
   const bool preAllocated = PreAllocate(target.handle.Get(), source.sizeBytes, chunkBytes);
 
   const DWORD sourceAttributes = SourceAttributes(paths.source, source.handle.Get());
+  ChunkDigester ownDigester;
+  ChunkDigester& digester = ctx.digester ? *ctx.digester : ownDigester;
   std::int64_t written = 0;
-  const CopyLoopEnd loop = RunCopyLoop({source.handle.Get(), target.handle.Get()}, chunk, source.sizeBytes,
-                                       digesting ? &digest : nullptr, ctx.io, ctx.progress, written, result.LastError);
+  const CopyLoopEnd loop =
+      RunCopyLoop({source.handle.Get(), target.handle.Get()}, chunks, source.sizeBytes,
+                  {digesting ? &digest : nullptr, &digester}, ctx.io, ctx.progress, written, result.LastError);
   result.TransferredData = written;
   if (digesting) HashFinal(&digest, result.SourceFileHash);
   if (preAllocated) SetEndOfFile(target.handle.Get());
 
   if (loop == CopyLoopEnd::LockViolation) return AttemptEnd::LockFailed;
   if (loop != CopyLoopEnd::Complete) return AttemptEnd::Failed;
-  if (readingBack) result.CopyFileHash = ReadBackDigest(request, ctx, target.handle.Get(), chunk, written);
+  if (readingBack) result.CopyFileHash = ReadBackDigest(request, ctx, target.handle.Get(), chunks, digester, written);
   if (!FinishTarget(request, paths, ctx, source, sourceAttributes, target, result.LastError)) return AttemptEnd::Failed;
   source.handle.Reset();
   if (request.CopyRights) CopyRightsAndStreams(request, paths, ctx, source);

@@ -32,6 +32,8 @@
 
 namespace mv {
 
+class ChunkDigester;
+
 struct FileCopyRequest {
   std::wstring Source;            // full path of the file to read
   std::wstring Destination;       // full path to write
@@ -62,6 +64,9 @@ struct FileCopyContext {
   const LangStrings& strings;         // warning texts
   CopyIo& io = SystemCopyIo();
   CopyBuffer* buffer = nullptr;       // kept across copies when given; else each copy allocates one
+  // The copying thread's digester, kept across copies when given; else each
+  // copy that needs one starts its own. Never shared by two copying threads.
+  ChunkDigester* digester = nullptr;
 };
 
 // True when the destination holds a complete copy with the source's time

@@ -96,7 +96,8 @@ TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std:
                        .connector = run.connector,
                        .strings = run.strings,
                        .io = run.copyIo ? *run.copyIo : SystemCopyIo(),
-                       .buffer = &run.copyBuffer};
+                       .buffer = &run.copyBuffer,
+                       .digester = &run.copyDigester};
   FileCopyResult result;
   if (!SynchronizeFile(request, copy, result)) {
     run.lastError = result.LastError;

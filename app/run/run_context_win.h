@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/fs/chunk_digester_win.h"
 #include "app/fs/copy_buffer.h"
 #include "app/fs/filter.h"
 #include "app/fs/folder_marks.h"
@@ -66,6 +67,8 @@ struct RunContext {
   CopyIo* copyIo = nullptr;
   // The data buffer every copy of the run uses.
   CopyBuffer copyBuffer{};
+  // The thread that digests the chunks of the run's copies.
+  ChunkDigester copyDigester{};
 };
 
 }  // namespace mv

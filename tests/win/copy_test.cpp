@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fs/chunk_digester_win.h"
 #include "app/fs/copy_security_win.h"
 #include "app/fs/copy_temp_name.h"
 #include "app/fs/digest_win.h"
@@ -275,7 +276,8 @@ TEST_F(CopyTest, FailedCopyLeavesOldTargetIntactAndNoNewFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UseFreshFolder(L"copy_fail");
-    WriteFileBytes(source, RandomBytes(4 * kChunkBytes, 4));
+    const Bytes data = RandomBytes(4 * kChunkBytes, 4);
+    WriteFileBytes(source, data);
     const Bytes old = RandomBytes(kChunkBytes + 5, 5);
     const Times oldTimes{MakeFileTime(2019, 6, 7, 8), MakeFileTime(2018, 9, 10, 11)};
     DWORD oldAttributes = INVALID_FILE_ATTRIBUTES;
@@ -292,10 +294,17 @@ TEST_F(CopyTest, FailedCopyLeavesOldTargetIntactAndNoNewFile) {
     } else {
       io.beforeWrite = [](int n) -> DWORD { return n == 2 ? ERROR_DISK_FULL : 0; };
     }
-    EXPECT_FALSE(Copy(Request()));
+    FileCopyRequest request = Request(true);
+    request.ReadBackCopy = true;
+    EXPECT_FALSE(Copy(request));
     EXPECT_EQ(result.LastError.Api, c.api);
     EXPECT_EQ(result.LastError.Code, c.readFails ? ERROR_CRC : ERROR_DISK_FULL);
     EXPECT_EQ(result.TransferredData, static_cast<std::int64_t>(kChunkBytes));
+    // The source digest covers what was read up to the failure; no copy was read back.
+    const std::size_t readBytes = (c.readFails ? 1 : 2) * kChunkBytes;
+    EXPECT_EQ(result.SourceFileHash,
+              Crc32Text(TableCrc32(0, reinterpret_cast<const std::uint8_t*>(data.data()), readBytes)));
+    EXPECT_TRUE(result.CopyFileHash.empty());
     if (c.targetExists) {
       EXPECT_EQ(FolderNames(folder), (std::vector<std::wstring>{L"source.dat", L"target.dat"}));
       EXPECT_TRUE(SameTime(GetTimes(destination).lastWrite, oldTimes.lastWrite));
@@ -316,18 +325,34 @@ TEST_F(CopyTest, MissingSourceFailsBeforeTouchingAnything) {
   EXPECT_EQ(FolderNames(folder), std::vector<std::wstring>{});
 }
 
-TEST_F(CopyTest, DigestWhileCopyingEqualsDigestOfTheCopy) {
-  const Bytes data = RandomBytes(5 * kChunkBytes + 7, 6);
-  WriteFileBytes(source, data);
-  for (std::uint32_t kind : {kHashCrc32, kHashSha1, kHashSha256, kHashSha512}) {
-    FileCopyRequest request = Request(true, kind);
-    request.ReadBackCopy = true;
-    ASSERT_TRUE(Copy(request)) << kind << result.LastError.Format();
-    std::wstring copied;
-    ASSERT_EQ(GetFileHash(kind, destination, copied, pump), kHashOk);
-    EXPECT_EQ(result.SourceFileHash, copied) << kind;
-    EXPECT_EQ(result.CopyFileHash, copied) << kind;
-    EXPECT_FALSE(copied.empty());
+// The digests taken while copying and while reading the copy back (by the
+// copying thread's digester once a file takes more than one chunk) equal the
+// digest of the source read on its own. An empty source gets none.
+TEST_F(CopyTest, DigestWhileCopyingEqualsDigestOfTheSource) {
+  const std::size_t sizes[] = {0, 1, kChunkBytes - 1, kChunkBytes, kChunkBytes + 1, 5 * kChunkBytes + 7};
+  ChunkDigester digester;
+  for (std::size_t bytes : sizes) {
+    UseFreshFolder(L"copy_digest");
+    const Bytes data = RandomBytes(bytes, 6);
+    WriteFileBytes(source, data);
+    for (std::uint32_t kind : {kHashCrc32, kHashSha1, kHashSha256, kHashSha512}) {
+      SCOPED_TRACE(std::to_string(bytes) + " bytes, kind " + std::to_string(kind));
+      FileCopyRequest request = Request(true, kind);
+      request.ReadBackCopy = true;
+      FileCopyContext ctx = Context(pump, io);
+      ctx.digester = &digester;
+      ASSERT_TRUE(SynchronizeFile(request, ctx, result)) << result.LastError.Format();
+      EXPECT_EQ(ReadFileBytes(destination), data);
+      std::wstring expected;
+      ASSERT_EQ(GetFileHash(kind, source, expected, pump), kHashOk);
+      if (bytes == 0) {
+        EXPECT_TRUE(result.SourceFileHash.empty());
+        EXPECT_TRUE(result.CopyFileHash.empty());
+      } else {
+        EXPECT_EQ(result.SourceFileHash, expected);
+        EXPECT_EQ(result.CopyFileHash, expected);
+      }
+    }
   }
 }
 

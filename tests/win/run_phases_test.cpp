@@ -121,11 +121,19 @@ TEST(OneWayPhases, AFailedCopyIsRecordedWithTheSystemErrorAndNotCounted) {
   EXPECT_EQ(run.lastError.Code, static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION));
 }
 
+// With a buffer of 1 MB the file is one chunk, digested inline; with 32 KB
+// it takes three, digested by the run's digester thread.
 TEST(OneWayPhases, AVerifiedCopyWithOtherContentsIsRecordedAndNeitherCountedNorEntered) {
-  for (const std::uint32_t hashKind : {260u, 272u}) {
+  struct Case {
+    std::int32_t buffersizeKB;
+    std::uint32_t hashKind;
+  };
+  for (const Case c : {Case{1024, 260}, Case{1024, 272}, Case{32, 260}, Case{32, 272}}) {
+    SCOPED_TRACE(std::to_string(c.buffersizeKB) + " KB, kind " + std::to_string(c.hashKind));
     RunContextFixture f(L"phases-verify");
+    f.options.Buffersize = c.buffersizeKB;
     f.settings.verification = true;
-    f.settings.hashToUse = hashKind;
+    f.settings.hashToUse = c.hashKind;
     WriteFileAged(f.folder1 + L"v.txt", RandomBytes(70000, 7), 60);
     RunContext& run = f.NewRun();
     CorruptingCopyIo corrupting;
@@ -134,7 +142,7 @@ TEST(OneWayPhases, AVerifiedCopyWithOtherContentsIsRecordedAndNeitherCountedNorE
 
     const std::wstring source = f.folder1 + L"v.txt";
     const std::wstring target = f.folder2 + L"v.txt";
-    EXPECT_EQ(f.state.MailReport, (Lines{L"[32]" + source + L"[33]" + target + L"[34]"})) << hashKind;
+    EXPECT_EQ(f.state.MailReport, (Lines{L"[32]" + source + L"[33]" + target + L"[34]"}));
     EXPECT_EQ(f.state.ErrorFiles.front(), L"---") << "no copy entry";
     EXPECT_EQ(run.counters.Dir2SyncFiles, 1);
     EXPECT_EQ(run.counters.Dir2SucceededFiles, 0);
@@ -144,13 +152,15 @@ TEST(OneWayPhases, AVerifiedCopyWithOtherContentsIsRecordedAndNeitherCountedNorE
 
 TEST(OneWayPhases, VerificationPassesAnIntactCopyAndAnEmptyFile) {
   RunContextFixture f(L"phases-verify-ok");
+  f.options.Buffersize = 32;
   f.settings.verification = true;
   WriteFileAged(f.folder1 + L"data.bin", RandomBytes(5000, 3), 60);
+  WriteFileAged(f.folder1 + L"big.bin", RandomBytes(100000, 4), 60);  // four chunks, digested on the worker
   WriteFileAged(f.folder1 + L"empty.txt", "", 60);
   RunContext& run = f.NewRun();
   RunFilePhase(run);
   EXPECT_TRUE(f.state.MailReport.empty());
-  EXPECT_EQ(run.counters.Dir2SucceededFiles, 2);
+  EXPECT_EQ(run.counters.Dir2SucceededFiles, 3);
 }
 
 TEST(OneWayPhases, AReadOnlyTargetIsDeletedAndAVanishedOneIsNotRecorded) {
