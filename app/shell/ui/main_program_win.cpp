@@ -180,7 +180,8 @@ void MainProgram::RunJob(const JobName& job, PreviewType preview) {
     CountSkippedRun(state_);
     return;
   }
-  runJob_({.job = job, .preview = preview, .view = runScreen_.View(), .state = state_, .strings = strings_, .options = options_});
+  runJob_(
+      {.job = job, .preview = preview, .view = runDisplay_, .state = state_, .strings = strings_, .options = options_});
 }
 
 bool MainProgram::Quit() { return QuitProgram(state_, strings_, steps_, steps_); }
