@@ -134,15 +134,19 @@ double BestOf(int rounds, Measure measure) {
   return best;
 }
 
-void ReportShownVsHidden(const std::string& name, double shownMs, double hiddenMs, const std::string& what) {
+// `windowMs`: how much longer a run over two empty folders takes with the
+// window shown (its creation, painting and closing), for the note.
+void ReportShownVsHidden(const std::string& name, double shownMs, double hiddenMs, double windowMs,
+                         const std::string& what) {
   Report(name, shownMs / hiddenMs, Goal::AtMost, 1.1,
-         what + " with the window shown " + Ms(shownMs) + ", hidden " + Ms(hiddenMs));
+         what + " with the window shown " + Ms(shownMs) + ", hidden " + Ms(hiddenMs) + "; an empty run takes " +
+             Ms(windowMs) + " longer shown than hidden");
 }
 
 // The first mirror of tree-10k into an empty folder, then a run with nothing
 // to do over the tree and its mirror; shown and hidden alternate, the better
 // of two rounds each.
-bool TreeRunsBench(const std::wstring& data, ProgramRig& rig) {
+bool TreeRunsBench(const std::wstring& data, ProgramRig& rig, double windowMs) {
   const std::wstring root = data + L"tree-10k\\";
   Tree tree;
   if (!ListDataTree(root, tree)) return false;
@@ -162,16 +166,17 @@ bool TreeRunsBench(const std::wstring& data, ProgramRig& rig) {
   RemoveFolder(mirror);
   if (mirrorHiddenMs < 0 || mirrorShownMs < 0 || unchangedHiddenMs < 0 || unchangedShownMs < 0) return false;
   const std::string files = std::to_string(tree.files.size()) + " files";
-  ReportShownVsHidden("program_first_mirror_10k_shown_vs_hidden", mirrorShownMs, mirrorHiddenMs,
+  ReportShownVsHidden("program_first_mirror_10k_shown_vs_hidden", mirrorShownMs, mirrorHiddenMs, windowMs,
                       "first mirror of " + files);
-  ReportShownVsHidden("program_no_change_10k_shown_vs_hidden", unchangedShownMs, unchangedHiddenMs,
+  ReportShownVsHidden("program_no_change_10k_shown_vs_hidden", unchangedShownMs, unchangedHiddenMs, windowMs,
                       "run without changes over " + files);
   return true;
 }
 
 // A job over two empty folders, started with the window shown, against the
-// bare window program; the better of three rounds each.
-bool EmptyRunBench(const std::wstring& data, ProgramRig& rig) {
+// bare window program; the better of three rounds each. Returns how much
+// longer the empty run takes shown than hidden, nothing on a failure.
+std::optional<double> EmptyRunBench(const std::wstring& data, ProgramRig& rig) {
   const std::wstring one = data + L"program-bench-empty-1\\";
   const std::wstring two = data + L"program-bench-empty-2\\";
   for (const std::wstring* folder : {&one, &two}) {
@@ -180,20 +185,23 @@ bool EmptyRunBench(const std::wstring& data, ProgramRig& rig) {
   }
   const std::wstring bareWindow = OwnFolder() + L"bare_window.exe";
   const double bareMs = BestOf(3, [&] { return ProgramMs(bareWindow, L""); });
-  const double emptyMs = rig.Save(one, two) ? BestOf(3, [&] { return rig.RunMs(MainWindow::Shown); }) : -1.0;
+  const bool saved = rig.Save(one, two);
+  const double emptyMs = saved ? BestOf(3, [&] { return rig.RunMs(MainWindow::Shown); }) : -1.0;
+  const double hiddenMs = saved ? BestOf(3, [&] { return rig.RunMs(MainWindow::Hidden); }) : -1.0;
   RemoveFolder(one);
   RemoveFolder(two);
-  if (bareMs < 0 || emptyMs < 0) return false;
+  if (bareMs < 0 || emptyMs < 0 || hiddenMs < 0) return std::nullopt;
   Report("program_empty_run_vs_bare_window", emptyMs / bareMs, Goal::AtMost, 4.0,
-         "start to end of a run over two empty folders " + Ms(emptyMs) + ", bare program with a window " + Ms(bareMs));
-  return true;
+         "start to end of a run over two empty folders " + Ms(emptyMs) + ", bare program with a window " +
+             Ms(bareMs) + ", the empty run hidden " + Ms(hiddenMs));
+  return emptyMs - hiddenMs;
 }
 
 int Run(const std::wstring& data) {
   ProgramRig rig(data);
-  const bool empty = EmptyRunBench(data, rig);
-  const bool trees = TreeRunsBench(data, rig);
-  return empty && trees ? 0 : 1;
+  const std::optional<double> windowMs = EmptyRunBench(data, rig);
+  const bool trees = windowMs && TreeRunsBench(data, rig, *windowMs);
+  return trees ? 0 : 1;
 }
 
 }  // namespace

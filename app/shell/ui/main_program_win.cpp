@@ -115,7 +115,6 @@ bool MainProgram::Create() {
   };
   window_.SetJobListLayout(&jobList_);
   jobList_.Show();
-  if (!wizard_.Create()) return false;
   if (!mailServer_.Create(window_.Handle())) return false;
   if (!optionsPage_.Create(window_.PageHost(PageId::Options))) return false;
   window_.AttachPageContent(PageId::Options, &optionsPage_);
@@ -148,7 +147,7 @@ bool MainProgram::Create() {
   language_.AddComposedTexts([this](const LangStrings& strings) {
     window_.buttonLanguage.SetHint(strings.Str(Msg::ChooseLanguage));
     window_.SetLanguageButtonText(LanguageButtonText(language_.Current()));
-    wizard_.Wizard().UpdateTexts();
+    wizard_.UpdateTexts();
   });
   language_.AddAfterSwitch([this] {
     jobList_.Reload();
