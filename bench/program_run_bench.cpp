@@ -191,7 +191,7 @@ std::optional<double> EmptyRunBench(const std::wstring& data, ProgramRig& rig) {
   RemoveFolder(one);
   RemoveFolder(two);
   if (bareMs < 0 || emptyMs < 0 || hiddenMs < 0) return std::nullopt;
-  Report("program_empty_run_vs_bare_window", emptyMs / bareMs, Goal::AtMost, 4.0,
+  Report("program_empty_run_vs_bare_window", emptyMs / bareMs, Goal::AtMost, 3.0,
          "start to end of a run over two empty folders " + Ms(emptyMs) + ", bare program with a window " +
              Ms(bareMs) + ", the empty run hidden " + Ms(hiddenMs));
   return emptyMs - hiddenMs;
