@@ -48,6 +48,7 @@ class ProgramWizard {
   // (a job run from the command line, a start into the tray) never show the
   // wizard, and its seven pages are the costliest windows the program makes.
   bool EnsureCreated();
+  bool IsCreated() const { return created_; }
 
   // The wizard's page shows a new job, the job, or a copy of it; a job that
   // cannot be loaded is reported and the page does not change. An open
