@@ -46,6 +46,9 @@ void CloseLeftOverShadowCopy(ActiveRun& run) {
       .CloseLeftOverShadowCopy();
 }
 
+// What a phase showed last reaches the screen before the run goes on.
+void EndPhase(ActiveRun& run) { run.deps.view.FlushProgress(); }
+
 // False (the run is cancelled, the folder recorded) when a job folder is gone.
 bool BothFoldersThere(ActiveRun& run) {
   for (const std::wstring* folder : {&run.settings.folder1, &run.settings.folder2}) {
@@ -85,6 +88,7 @@ bool PreviewAndExecute(ActiveRun& run) {
     return false;
   }
   ExecutePreview(run.context);
+  EndPhase(run);
   return true;
 }
 
@@ -95,19 +99,28 @@ void SynchroniseFolders(ActiveRun& run) {
   if (!BothFoldersThere(run)) return;
   run.deps.view.SetActionText(run.Strings().Str(Msg::SyncingFolders));
   RunFolderPhase(context);
+  EndPhase(run);
   run.deps.view.SetPauseEnabled(true);
   RunFilePhase(context);
+  EndPhase(run);
   run.deps.view.SetPauseEnabled(false);
   if (run.Cancelled()) return;
   if (run.settings.delOthers) {
     if (!BothFoldersThere(run)) return;
     run.deps.view.SetActionText(run.Strings().Str(Msg::RemovingSurplusFolders));
     RunFolderDeletionPhase(context);
+    EndPhase(run);
     if (run.Cancelled()) return;
   }
   if (run.settings.preview && (!PreviewAndExecute(run) || run.Cancelled())) return;
-  if (context.twoWay) PruneTwoWayState(context);
-  if (!run.Cancelled() && run.settings.folderAttributes) RunAttributePhase(context);
+  if (context.twoWay) {
+    PruneTwoWayState(context);
+    EndPhase(run);
+  }
+  if (!run.Cancelled() && run.settings.folderAttributes) {
+    RunAttributePhase(context);
+    EndPhase(run);
+  }
 }
 
 // Every step between the start and the end; returns where the run ends.
@@ -117,8 +130,9 @@ void RunSteps(ActiveRun& run, PreviewType previewType) {
   if (!JobFoldersApart(run) || !EnsureJobFolders(run)) return;
   LoadTwoWayState(run);
   ReadFilters(run);
-  if (!ScanJobFolders(run)) return;
-  SynchroniseFolders(run);
+  const bool scanned = ScanJobFolders(run);
+  EndPhase(run);
+  if (scanned) SynchroniseFolders(run);
 }
 
 }  // namespace

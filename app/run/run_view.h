@@ -60,6 +60,11 @@ class RunView : public MessageProcessor {
   virtual void SetTotalProgress(int position, int maximum) = 0;
   virtual void SetRemainingText(const std::wstring& text) = 0;
   virtual void SetTransferRateText(const std::wstring& text) = 0;
+  // Puts on the screen at once the progress values above that the view may
+  // hold back to refresh the screen at a steady rate (SteadyRunView); the run
+  // calls it when a phase ends. A view that shows every value as it comes
+  // has nothing to do.
+  virtual void FlushProgress() = 0;
   virtual void SetPauseEnabled(bool enabled) = 0;
 
   // Fills the progress panel (job, both folders shortened to fit, direction

@@ -81,7 +81,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   mv::Win32DriveActions drives(program.Window().Handle());
   mv::DpapiPasswordProtection passwords;
   mv::ProgramJobActions jobActions(program, registry, clock, hooks, systemActions, drives, passwords);
-  mv::ProgramReportMailer mailer([&] { return mv::LoadMailSettings(registry, passwords); }, program.RunScreens());
+  mv::ProgramReportMailer mailer([&] { return mv::LoadMailSettings(registry, passwords); }, program.RunDisplay());
   hooks.SetReportMailer(&mailer);
   mv::ProgramJobTimer jobTimer(program, registry, clock);
   mv::ProgramShutdown sessionEnd(program, jobTimer.Timer(), hooks, registry, clock);

@@ -27,6 +27,7 @@ class SilentRunView final : public RunView {
   void SetTotalProgress(int, int) override {}
   void SetRemainingText(const std::wstring&) override {}
   void SetTransferRateText(const std::wstring&) override {}
+  void FlushProgress() override {}
   void SetPauseEnabled(bool) override {}
   void ShowProgressPanel(const ProgressPanelSetup&) override {}
   ConflictReply AskConflict(const ConflictQuestion& question) override;

@@ -29,6 +29,7 @@ class ScriptedRunView final : public RunView {
   }
   void SetRemainingText(const std::wstring& text) override { remainingText = text; }
   void SetTransferRateText(const std::wstring& text) override { transferRateTexts.push_back(text); }
+  void FlushProgress() override {}
   void SetPauseEnabled(bool enabled) override { pauseEnabled = enabled; }
   void ShowProgressPanel(const ProgressPanelSetup& setup) override { progressPanels.push_back(setup); }
   // Answers with `answerConflict` when set, else with the first answer.

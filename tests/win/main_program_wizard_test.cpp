@@ -151,21 +151,30 @@ TEST_F(MainProgramWizardTest, TheFirstStartWithoutJobsOpensTheWizardForANewJob) 
   EXPECT_EQ(wizard.labelHeading.Text(), L"Neuer Auftrag");
 }
 
+// A switch to English, then the wizard's texts checked: created at the start
+// (no job yet) or first used after the switch (a job exists), it shows the
+// language in use.
 TEST_F(MainProgramWizardTest, TheWizardFollowsAChangeOfLanguage) {
-  files_.files[L"english"] = {{L"FormMain|Str51", L"Next"},
-                              {L"FormMain|Str53", L"Step"},
-                              {L"FormMain|Str54", L"of"},
-                              {L"FormMain|WizardSteps_Items[0]", L"Folder selection"},
-                              {L"FormMain|WizardCancel_Caption", L"Cancel"},
-                              {L"FormMain|Wiz1CheckSubDirs_Caption", L"Include subfolders"}};
-  Start();
-  ASSERT_TRUE(program_->Language().Load(L"english"));
-  JobWizard& wizard = program_->Wizard().Wizard();
-  EXPECT_EQ(wizard.listSteps.StepText(0), L"Folder selection");
-  EXPECT_EQ(wizard.buttonCancel.Text(), L"Cancel");
-  EXPECT_EQ(wizard.buttonNext.Text(), L"Next");
-  EXPECT_EQ(wizard.labelStep.Text(), L"Step 1 of 7:");
-  EXPECT_EQ(program_->Wizard().Pages().folders.checkSubDirs.Text(), L"Include subfolders");
+  for (const bool jobExists : {false, true}) {
+    SCOPED_TRACE(jobExists ? "wizard first used after the switch" : "wizard made at the start");
+    if (jobExists) RegValues(registry_, JobKeyPath(*JobName::Make(L"Alt"))).SetText(jv::Name, L"Alt");
+    files_.files[L"english"] = {{L"FormMain|Str51", L"Next"},
+                                {L"FormMain|Str53", L"Step"},
+                                {L"FormMain|Str54", L"of"},
+                                {L"FormMain|WizardSteps_Items[0]", L"Folder selection"},
+                                {L"FormMain|WizardCancel_Caption", L"Cancel"},
+                                {L"FormMain|Wiz1CheckSubDirs_Caption", L"Include subfolders"}};
+    program_.reset();  // the window goes before the next program makes its own
+    Start();
+    ASSERT_TRUE(program_->Language().Load(L"english"));
+    program_->Wizard().OpenForNew();
+    JobWizard& wizard = program_->Wizard().Wizard();
+    EXPECT_EQ(wizard.listSteps.StepText(0), L"Folder selection");
+    EXPECT_EQ(wizard.buttonCancel.Text(), L"Cancel");
+    EXPECT_EQ(wizard.buttonNext.Text(), L"Next");
+    EXPECT_EQ(wizard.labelStep.Text(), L"Step 1 of 7:");
+    EXPECT_EQ(program_->Wizard().Pages().folders.checkSubDirs.Text(), L"Include subfolders");
+  }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class MainRunView final : public RunView {
   void SetTotalProgress(int position, int maximum) override;
   void SetRemainingText(const std::wstring& text) override { progress_.remaining.SetText(text); }
   void SetTransferRateText(const std::wstring& text) override { progress_.transferRate.SetText(text); }
+  void FlushProgress() override {}
   void SetPauseEnabled(bool enabled) override { progress_.pause.SetEnabled(enabled); }
   void ShowProgressPanel(const ProgressPanelSetup& setup) override;
   ConflictReply AskConflict(const ConflictQuestion& question) override { return request_.Ask(question); }

@@ -115,7 +115,6 @@ bool MainProgram::Create() {
   };
   window_.SetJobListLayout(&jobList_);
   jobList_.Show();
-  if (!wizard_.Create()) return false;
   if (!mailServer_.Create(window_.Handle())) return false;
   if (!optionsPage_.Create(window_.PageHost(PageId::Options))) return false;
   window_.AttachPageContent(PageId::Options, &optionsPage_);
@@ -148,7 +147,7 @@ bool MainProgram::Create() {
   language_.AddComposedTexts([this](const LangStrings& strings) {
     window_.buttonLanguage.SetHint(strings.Str(Msg::ChooseLanguage));
     window_.SetLanguageButtonText(LanguageButtonText(language_.Current()));
-    wizard_.Wizard().UpdateTexts();
+    wizard_.UpdateTexts();
   });
   language_.AddAfterSwitch([this] {
     jobList_.Reload();
@@ -180,7 +179,8 @@ void MainProgram::RunJob(const JobName& job, PreviewType preview) {
     CountSkippedRun(state_);
     return;
   }
-  runJob_({.job = job, .preview = preview, .view = runScreen_.View(), .state = state_, .strings = strings_, .options = options_});
+  runJob_(
+      {.job = job, .preview = preview, .view = runDisplay_, .state = state_, .strings = strings_, .options = options_});
 }
 
 bool MainProgram::Quit() { return QuitProgram(state_, strings_, steps_, steps_); }

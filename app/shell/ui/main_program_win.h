@@ -15,6 +15,7 @@
 #include "app/run/run_settings.h"
 #include "app/run/run_state.h"
 #include "app/run/run_view.h"
+#include "app/run/steady_run_view.h"
 #include "app/shell/device_start.h"
 #include "app/shell/ui/main_window_run_screen.h"
 #include "app/shell/param_link.h"
@@ -148,6 +149,9 @@ class MainProgram final {
   JobListPage& JobList() { return jobList_; }
   ProgramWizard& Wizard() { return wizard_; }
   MainRunView& RunScreens() { return runScreen_.View(); }
+  // What runs and their actions show themselves through: the run screens,
+  // refreshed at a steady rate.
+  RunView& RunDisplay() { return runDisplay_; }
   WindowLanguage& Language() { return language_; }
   FolderWatchers& Watchers() { return folderWatchers_; }
   ProgramHotkeys& Hotkeys() { return hotkeys_; }
@@ -184,6 +188,7 @@ class MainProgram final {
   RunState state_;
   MainWindow window_;
   MainWindowRunScreen runScreen_;
+  SteadyRunView runDisplay_{runScreen_.View(), clock_};
   AppJobStoreHooks storeHooks_;
   ProgramStartupSteps steps_{*this};
   ProgramParamLinkHost paramLinkHost_{*this};

@@ -55,7 +55,9 @@ void ProgramDeviceTriggers::OnUsbArrival(const std::wstring& friendlyName) {
     SetTimer(window_, kUsbTimerId, kUsbStartDelayMs, nullptr);
     return;
   }
-  program_.Wizard().Pages().automation.UsbDialog().DeviceArrived(friendlyName);
+  // Only the wizard's USB dialog waits for a device; a wizard not yet made
+  // has none open.
+  if (program_.Wizard().IsCreated()) program_.Wizard().Pages().automation.UsbDialog().DeviceArrived(friendlyName);
 }
 
 void ProgramDeviceTriggers::OnUsbTimer() {

@@ -11,7 +11,7 @@ JobActionServices ServicesOf(MainProgram& program, Clock& clock, SystemActions& 
   return {.system = system,
           .drives = drives,
           .passwords = passwords,
-          .view = program.RunScreens(),
+          .view = program.RunDisplay(),
           .clock = clock,
           .strings = program.Strings(),
           .options = program.Options(),

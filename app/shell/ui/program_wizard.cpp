@@ -33,11 +33,29 @@ JobWizardHooks ProgramWizard::Hooks() {
           }};
 }
 
-bool ProgramWizard::Create() {
+bool ProgramWizard::EnsureCreated() {
+  if (created_) return true;
   if (!wizard_.Create(services_.window.PageHost(PageId::Wizard))) return false;
   services_.window.AttachPageContent(PageId::Wizard, &wizard_);
   wizard_.Show();
+  for (Form* window : Windows()) services_.translate(*window);
+  wizard_.UpdateTexts();
+  created_ = true;
   return true;
+}
+
+JobWizard& ProgramWizard::Wizard() {
+  EnsureCreated();
+  return wizard_;
+}
+
+WizardPageSet& ProgramWizard::Pages() {
+  EnsureCreated();
+  return pages_;
+}
+
+void ProgramWizard::UpdateTexts() {
+  if (created_) wizard_.UpdateTexts();
 }
 
 std::vector<Form*> ProgramWizard::Windows() {
@@ -53,16 +71,17 @@ std::vector<std::wstring> ProgramWizard::GroupNames() const {
 }
 
 void ProgramWizard::OpenForNew() {
+  if (!EnsureCreated()) return;
   wizard_.OpenForNew();
   ShowWizardPage();
 }
 
 void ProgramWizard::OpenForEdit(const JobName& job) {
-  if (wizard_.OpenForEdit(job)) ShowWizardPage();
+  if (EnsureCreated() && wizard_.OpenForEdit(job)) ShowWizardPage();
 }
 
 void ProgramWizard::OpenForCopy(const JobName& job) {
-  if (wizard_.OpenForCopy(job)) ShowWizardPage();
+  if (EnsureCreated() && wizard_.OpenForCopy(job)) ShowWizardPage();
 }
 
 void ProgramWizard::OnClosed() {
@@ -77,7 +96,7 @@ void ProgramWizard::ShowWizardPage() {
 
 void ProgramWizard::OnPageShown(PageId page) {
   if (page == PageId::Wizard) {
-    if (wizard_.IsOpen()) return;
+    if (!EnsureCreated() || wizard_.IsOpen()) return;
     wizard_.OpenForNew();
     if (services_.unregisterHotkeys) services_.unregisterHotkeys();
   } else if (wizard_.IsOpen()) {

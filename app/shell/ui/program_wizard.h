@@ -42,9 +42,13 @@ class ProgramWizard {
  public:
   explicit ProgramWizard(ProgramWizardServices services);
 
-  // Creates the wizard in the main window's wizard page; false when it
-  // cannot be created.
-  bool Create();
+  // Creates the wizard's windows in the main window's wizard page, in the
+  // current language, unless they exist; false when they cannot be created.
+  // They are made on first use, not at start-up: most starts of the program
+  // (a job run from the command line, a start into the tray) never show the
+  // wizard, and its seven pages are the costliest windows the program makes.
+  bool EnsureCreated();
+  bool IsCreated() const { return created_; }
 
   // The wizard's page shows a new job, the job, or a copy of it; a job that
   // cannot be loaded is reported and the page does not change. An open
@@ -56,10 +60,15 @@ class ProgramWizard {
   // any other page leaves the wizard, which forgets the job.
   void OnPageShown(PageId page);
 
-  JobWizard& Wizard() { return wizard_; }
-  WizardPageSet& Pages() { return pages_; }
-  // The windows whose texts follow a change of language.
+  // The wizard and its pages, created first when they do not exist yet.
+  JobWizard& Wizard();
+  WizardPageSet& Pages();
+  // The windows whose texts follow a change of language (not yet created
+  // ones take the language when they are created).
   std::vector<Form*> Windows();
+  // The wizard's texts composed from message texts, after a change of
+  // language; nothing while its windows do not exist.
+  void UpdateTexts();
 
  private:
   JobWizardHooks Hooks();
@@ -75,6 +84,7 @@ class ProgramWizard {
   WizardContext context_;
   WizardPageSet pages_;
   JobWizard wizard_;
+  bool created_ = false;
 };
 
 }  // namespace mv

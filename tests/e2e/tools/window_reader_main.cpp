@@ -3,7 +3,7 @@
 //
 //   window_reader [--class NAME] [--title PREFIX] [--timeout-ms N]
 //                 [--wait-text TEXT] [--click TEXT] [--close] [--close-all]
-//                 [--count]
+//                 [--count] [--bars]
 //
 // It waits (up to --timeout-ms, default 10000) for a visible top-level window
 // whose class is NAME and whose title starts with PREFIX (either may be left
@@ -21,11 +21,13 @@
 //   --close-all       prints nothing, closes every matching window and waits
 //                     until they are gone (no window is no failure)
 //   --count           prints the number of matching windows now, no waiting
+//   --bars            prints a progress bar's "position/maximum" as its text
 // Exit codes: 0 done, 1 no such window in time, 2 TEXT never appeared,
 // 3 a window did not go away after WM_CLOSE, 4 wrong arguments, 5 no child
 // to click.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -51,6 +53,7 @@ struct Options {
   bool close = false;
   bool closeAll = false;
   bool count = false;
+  bool bars = false;
 };
 
 std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
@@ -74,6 +77,8 @@ std::optional<Options> ParseOptions(int argc, wchar_t** argv) {
       options.closeAll = true;
     } else if (arg == L"--count") {
       options.count = true;
+    } else if (arg == L"--bars") {
+      options.bars = true;
     } else {
       return std::nullopt;
     }
@@ -176,8 +181,20 @@ std::wstring OneLine(std::wstring_view text) {
   return line;
 }
 
-void PrintLine(HWND window) {
-  const std::wstring text = OneLine(TextOf(window).value_or(L""));
+// "position/maximum" of a progress bar, or nothing when it did not answer in time.
+std::optional<std::wstring> BarTextOf(HWND bar) {
+  DWORD_PTR position = 0;
+  DWORD_PTR maximum = 0;
+  if (!SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &position) ||
+      !SendMessageTimeoutW(bar, PBM_GETRANGE, FALSE, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &maximum)) {
+    return std::nullopt;
+  }
+  return std::to_wstring(static_cast<int>(position)) + L"/" + std::to_wstring(static_cast<int>(maximum));
+}
+
+void PrintLine(HWND window, const Options& options) {
+  const bool bar = options.bars && ClassOf(window) == PROGRESS_CLASSW;
+  const std::wstring text = OneLine((bar ? BarTextOf(window) : TextOf(window)).value_or(L""));
   std::printf("%s\t%s\n", Utf8(ClassOf(window)).c_str(), Utf8(text).c_str());
 }
 
@@ -226,8 +243,8 @@ int ReadWindow(const Options& options) {
     }
     return false;
   });
-  PrintLine(window);
-  for (HWND child : ChildrenOf(window)) PrintLine(child);
+  PrintLine(window, options);
+  for (HWND child : ChildrenOf(window)) PrintLine(child, options);
   std::fflush(stdout);
   if (!textShown) return kTextMissing;
   if (options.clickText) {
@@ -246,7 +263,7 @@ int wmain(int argc, wchar_t** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: window_reader [--class NAME] [--title PREFIX] [--timeout-ms N] [--wait-text TEXT]"
-                 " [--click TEXT] [--close] [--close-all] [--count]\n");
+                 " [--click TEXT] [--close] [--close-all] [--count] [--bars]\n");
     return kBadArguments;
   }
   if (options->count) {
