@@ -32,7 +32,12 @@ using Lines = std::vector<std::wstring>;
 // Sets the file's last-write time to a fixed moment, `minute` minutes after
 // noon of 2 January 2026, so that two scenes built a moment apart read alike.
 void SetFixedTime(const std::wstring& path, int minute) {
-  SYSTEMTIME local{.wYear = 2026, .wMonth = 1, .wDay = 2, .wHour = 12, .wMinute = static_cast<WORD>(minute)};
+  SYSTEMTIME local{};
+  local.wYear = 2026;
+  local.wMonth = 1;
+  local.wDay = 2;
+  local.wHour = 12;
+  local.wMinute = static_cast<WORD>(minute);
   FILETIME localTime{}, utc{};
   ASSERT_TRUE(SystemTimeToFileTime(&local, &localTime));
   ASSERT_TRUE(LocalFileTimeToFileTime(&localTime, &utc));
@@ -69,15 +74,17 @@ std::wstring Neutral(const RunContextFixture& f, std::wstring text) {
 
 RunTrace TraceOf(const RunContextFixture& f, const RunContext& run) {
   const RunCounters& c = run.counters;
-  RunTrace trace{.warnings = f.state.WarningsEx,
-                 .counters = {c.Dir1SyncFiles, c.Dir2SyncFiles, c.Dir1SucceededFiles, c.Dir2SucceededFiles,
-                              c.Dir1DelFiles, c.Dir2DelFiles},
-                 .copies = run.copyCount,
-                 .bytes = run.transferredBytes};
+  RunTrace trace;
+  trace.warnings = f.state.WarningsEx;
+  trace.counters = {c.Dir1SyncFiles,      c.Dir2SyncFiles, c.Dir1SucceededFiles,
+                    c.Dir2SucceededFiles, c.Dir1DelFiles,  c.Dir2DelFiles};
+  trace.copies = run.copyCount;
+  trace.bytes = run.transferredBytes;
   for (const std::wstring& line : f.state.ErrorFiles) trace.report.push_back(Neutral(f, line));
   for (const std::wstring& line : f.state.MailReport) trace.summary.push_back(Neutral(f, line));
   if (run.twoWay) {
-    for (const auto& [path, date] : StateForNextRun(run).Entries()) trace.state[Neutral(f, path)] = date;
+    const TwoWayState next = StateForNextRun(run);
+    for (const auto& [path, date] : next.Entries()) trace.state[Neutral(f, path)] = date;
   }
   return trace;
 }
@@ -139,7 +146,9 @@ TEST(ParallelCopy, FourWorkersLeaveTheSameReportWarningsCountersAndStateAsOne) {
     EXPECT_GE(one.report.size(), 2u * 10u);
     ASSERT_EQ(one.summary.size(), 1u);
     EXPECT_NE(one.summary[0].find(L"c-held.txt"), std::wstring::npos);
-    if (shape == Shape::TwoWay) EXPECT_FALSE(one.state.empty());
+    if (shape == Shape::TwoWay) {
+      EXPECT_FALSE(one.state.empty());
+    }
   }
 }
 
