@@ -2,8 +2,9 @@
 // one-way mirror of a tree into an empty folder against a bare CopyFileW
 // loop, with verification off and with CRC-32 verification, and a run that
 // finds nothing to do over two copies of the 100,000-file tree against a bare
-// walk of both trees. The mirrors take the 10,000-file tree: 100,000 copies
-// take some twenty minutes a round under Wine. One more run of each kind,
+// walk of both trees. The mirrors copy with the default four copy workers,
+// and once more with one for comparison. The mirrors take the 10,000-file
+// tree: 100,000 copies take some twenty minutes a round under Wine. One more run of each kind,
 // not timed, reports the longest interval in which it did not call the
 // message pump, against the pump's 75 ms interval.
 //
@@ -51,6 +52,9 @@ class RunRig {
     options_.VerificationMethod = VerificationMethod::Crc32;
   }
   ~RunRig() { RemoveFolder(appData_); }
+
+  // The program option CopyWorkers of the following runs.
+  void SetCopyWorkers(int workers) { options_.CopyWorkers = workers; }
 
   // A one-way job from `from` to `to` (folders without trailing backslash)
   // that copies files whose time stamps differ, verifying copies or not.
@@ -156,22 +160,29 @@ bool MirrorBench(const std::wstring& data, RunRig& rig) {
       return rig.Warned() ? -1.0 : ms;
     });
   };
-  double bareMs = 1e300, plainMs = 1e300, crcMs = 1e300;
+  double bareMs = 1e300, plainMs = 1e300, crcMs = 1e300, oneWorkerMs = 1e300;
   for (int round = 0; round < 2; ++round) {
     bareMs = std::min(bareMs, CopyFileLoopMs(root, tree, mirror));
     plainMs = std::min(plainMs, firstMirrorMs(false));
     crcMs = std::min(crcMs, firstMirrorMs(true));
+    rig.SetCopyWorkers(1);
+    oneWorkerMs = std::min(oneWorkerMs, firstMirrorMs(false));
+    rig.SetCopyWorkers(kDefaultCopyWorkers);
   }
   const double gapMs = onFreshMirror(true, [&] { return rig.LongestPumpGapMs(); });
   RemoveFolder(mirror);
-  if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0 || gapMs < 0) {
+  if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0 || oneWorkerMs <= 0 || gapMs < 0) {
     std::fprintf(stderr, "a copy failed, or a mirror run failed or recorded warnings\n");
     return false;
   }
-  Report("run_first_mirror_10k_vs_copyfile", plainMs / bareMs, Goal::AtMost, 1.1,
-         "run " + Ms(plainMs) + ", CopyFileW " + Ms(bareMs) + ", " + Files(tree.files.size()));
-  Report("run_first_mirror_10k_crc32_vs_copyfile", crcMs / bareMs, Goal::AtMost, 1.3,
-         "run with CRC-32 verification " + Ms(crcMs) + ", CopyFileW " + Ms(bareMs) + ", " + Files(tree.files.size()));
+  const std::string workers = std::to_string(kDefaultCopyWorkers) + " copy workers, ";
+  Report("run_first_mirror_10k_vs_copyfile", plainMs / bareMs, Goal::AtMost, 0.6,
+         "run " + Ms(plainMs) + ", CopyFileW " + Ms(bareMs) + ", " + workers + Files(tree.files.size()));
+  Report("run_first_mirror_10k_crc32_vs_copyfile", crcMs / bareMs, Goal::AtMost, 0.7,
+         "run with CRC-32 verification " + Ms(crcMs) + ", CopyFileW " + Ms(bareMs) + ", " + workers +
+             Files(tree.files.size()));
+  Report("run_first_mirror_10k_one_worker_vs_copyfile", oneWorkerMs / bareMs, Goal::AtMost, 1.1,
+         "run " + Ms(oneWorkerMs) + ", CopyFileW " + Ms(bareMs) + ", 1 copy worker, " + Files(tree.files.size()));
   ReportPumpGap("run_first_mirror_10k_pump_gap", gapMs);
   return true;
 }

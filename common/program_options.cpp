@@ -40,7 +40,7 @@ struct IntOption {
   const wchar_t* name;
   std::int32_t (*stored)(const TProgramOptions&);
   void (*setFromStored)(TProgramOptions&, std::int32_t);
-  bool saved;  // ShowReport is read only
+  bool saved;  // ShowReport and CopyWorkers are read only
 };
 
 template <class Field>
@@ -69,6 +69,7 @@ constexpr IntOption kIntOptions[] = {
     MakeIntOption<&TProgramOptions::VerificationMethod>(L"VerificationMethod", true),
     MakeIntOption<&TProgramOptions::ShowReport>(L"ShowReport", false),
     MakeIntOption<&TProgramOptions::ReportsCount>(L"ReportsCount", true),
+    MakeIntOption<&TProgramOptions::CopyWorkers>(L"CopyWorkers", false),
 };
 
 constexpr wchar_t kReportsDir[] = L"ReportsDir";
@@ -100,6 +101,7 @@ TProgramOptions LoadProgOptions(Registry& reg, Clock& clock, const std::wstring&
   for (const BoolOption& o : kBoolOptions) options.*o.field = values.BoolOr(o.name, options.*o.field);
   for (const IntOption& o : kIntOptions) o.setFromStored(options, values.IntOr(o.name, o.stored(options)));
   options.ReportsCount = UpgradeLegacyReportsCount(options.ReportsCount);
+  options.CopyWorkers = std::clamp(options.CopyWorkers, kMinCopyWorkers, kMaxCopyWorkers);
   options.ReportsDir = values.TextOr(kReportsDir, options.ReportsDir);
   options.UpdatesDir = WithTrailingBackslash(values.TextOr(kUpdatesDir, options.UpdatesDir));
   if (!options.NotifyUpdates) options.NotifyUpdates = UpdateCheckRevived(values, clock);

@@ -22,6 +22,12 @@ enum class VerificationMethod : std::int32_t { Crc32 = 0, Sha512 = 1, Sha1 = 2, 
 // cancel, after a cancel); any other number means never.
 enum class ReportDisplay : std::int32_t { Always = 0, OnWarnings = 1, OnCancel = 2, Never = 3 };
 
+// "CopyWorkers": how many files a run copies at once. Only ever read, and
+// held to 1..16 when read.
+inline constexpr std::int32_t kDefaultCopyWorkers = 4;
+inline constexpr std::int32_t kMinCopyWorkers = 1;
+inline constexpr std::int32_t kMaxCopyWorkers = 16;
+
 struct TProgramOptions {
   bool StartMinimized = false;
   bool Autostart = true;
@@ -43,6 +49,7 @@ struct TProgramOptions {
   mv::VerificationMethod VerificationMethod = mv::VerificationMethod::Crc32;
   ReportDisplay ShowReport = ReportDisplay::Always;
   std::int32_t ReportsCount = 0;        // 0: no limit
+  std::int32_t CopyWorkers = kDefaultCopyWorkers;  // files copied at once; 1: one after the other
   std::wstring ReportsDir;
   std::wstring UpdatesDir;              // always ends in a backslash
   bool operator==(const TProgramOptions&) const = default;
@@ -55,7 +62,7 @@ TProgramOptions DefaultProgramOptions(const std::wstring& appDataDir);
 // switched off more than 90 days ago (by "LastUpdateCheck") is switched on
 // again; a missing "LastUpdateCheck" is written with the current time.
 TProgramOptions LoadProgOptions(Registry& reg, Clock& clock, const std::wstring& appDataDir);
-// Writes every option except ShowReport, which is only ever read. False when a write fails.
+// Writes every option except ShowReport and CopyWorkers, which are only ever read. False when a write fails.
 bool SaveProgOptions(Registry& reg, const TProgramOptions& options);
 
 // The option page's drop-down lists: stored value at each list index.

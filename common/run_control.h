@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/shared_flag.h"
+
 namespace mv {
 
 // The preview's answer: still waiting, carry out the checked entries, cancel.
@@ -16,8 +18,9 @@ enum class PowerAction { None, Standby, ShutDown, Restart };
 
 struct RunControl {
   bool IsSynchronisation = false;
-  bool CancelSynchronisation = false;
-  bool PauseSynchronisation = false;
+  // Read by the copy workers as well.
+  SharedFlag CancelSynchronisation = false;
+  SharedFlag PauseSynchronisation = false;
   bool ActionsCancelled = false;
   bool IsShutdown = false;
   PreviewAnswer PreviewClicked = PreviewAnswer::Waiting;

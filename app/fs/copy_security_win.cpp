@@ -93,6 +93,11 @@ bool SetPrivilege(const std::wstring& name, bool enable) {
 }
 
 bool CopyFileSecurity(const std::wstring& Source, const std::wstring& Destination) {
+  // The privilege belongs to the whole process: copies on several threads
+  // take turns, so that one does not switch it off while another needs it.
+  static SRWLOCK privilegeTurn = SRWLOCK_INIT;
+  AcquireSRWLockExclusive(&privilegeTurn);
+  ScopeGuard endTurn([] { ReleaseSRWLockExclusive(&privilegeTurn); });
   SetPrivilege(SE_SECURITY_NAME, true);
   ScopeGuard dropPrivilege([] { SetPrivilege(SE_SECURITY_NAME, false); });
   constexpr SECURITY_INFORMATION kParts =

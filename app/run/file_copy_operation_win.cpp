@@ -74,22 +74,22 @@ void CountPlannedCopy(RunContext& run, FolderSide targetSide) {
   PlannedCopies(run.counters, targetSide) += 1;
 }
 
-TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std::wstring& target,
-                         FolderSide targetSide, bool targetExists, const std::wstring& previousStamp) {
-  RunState& state = run.state;
-  const LangStrings& str = run.strings;
-  run.view.SetActionText(run.view.FitPathToActionLabel(source, 150) + str.Str(Msg::IsBeingCopied));
+FileCopyRequest StartTransfer(RunContext& run, const std::wstring& source, const std::wstring& target,
+                              bool targetExists) {
+  run.view.SetActionText(run.view.FitPathToActionLabel(source, 150) + run.strings.Str(Msg::IsBeingCopied));
   run.progress.Pump();
-
   run.lastError.Reset();
-  const FileCopyRequest request{.Source = source,
-                                .Destination = target,
-                                .DeleteArchivBit = run.settings.deleteBit,
-                                .CopyRights = run.settings.copyRights,
-                                .CreateCRC = run.settings.verification,
-                                .HashToUse = run.settings.hashToUse,
-                                .DestinationExists = targetExists,
-                                .ReadBackCopy = run.settings.verification};
+  return FileCopyRequest{.Source = source,
+                         .Destination = target,
+                         .DeleteArchivBit = run.settings.deleteBit,
+                         .CopyRights = run.settings.copyRights,
+                         .CreateCRC = run.settings.verification,
+                         .HashToUse = run.settings.hashToUse,
+                         .DestinationExists = targetExists,
+                         .ReadBackCopy = run.settings.verification};
+}
+
+bool CopyOnThisThread(RunContext& run, const FileCopyRequest& request, FileCopyResult& result) {
   FileCopyContext copy{.progress = run.progress,
                        .options = run.options,
                        .shadow = run.shadow,
@@ -98,30 +98,50 @@ TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std:
                        .io = run.copyIo ? *run.copyIo : SystemCopyIo(),
                        .buffer = &run.copyBuffer,
                        .digester = &run.copyDigester};
-  FileCopyResult result;
-  if (!SynchronizeFile(request, copy, result)) {
+  return SynchronizeFile(request, copy, result);
+}
+
+TransferEnd EndTransfer(RunContext& run, const FileCopyRequest& request, FolderSide targetSide,
+                        const std::wstring& previousStamp, bool copied, const FileCopyResult& result) {
+  RunState& state = run.state;
+  const LangStrings& str = run.strings;
+  const std::wstring& source = request.Source;
+  const std::wstring& target = request.Destination;
+  if (!copied) {
     run.lastError = result.LastError;
     state.RecordWarning(str.Str(Msg::ErrorQuote) + source + str.Str(Msg::CouldNotBeCopiedTo) + target +
                         str.Str(Msg::ClosingQuote) + L" (" + run.lastError.Format() + L")");
     return {TransferOutcome::Failed, ReReadFile(target)};
   }
   run.transferredBytes += static_cast<std::uint64_t>(result.TransferredData);
-  const FileAfter copied{SideAfterFile::Exists, result.SourceFileDateTime};
-  if (state.CancelSynchronisation) return {TransferOutcome::Cancelled, copied};
+  const FileAfter copiedTarget{SideAfterFile::Exists, result.SourceFileDateTime};
+  if (state.CancelSynchronisation) return {TransferOutcome::Cancelled, copiedTarget};
 
   HashOf(state, OtherSide(targetSide)) = result.SourceFileHash;
   HashOf(state, targetSide) = result.CopyFileHash;
   switch (VerifyCopy(run, source, target, targetSide)) {
-    case Verification::Cancelled: return {TransferOutcome::Cancelled, copied};
+    case Verification::Cancelled: return {TransferOutcome::Cancelled, copiedTarget};
     case Verification::Different:
       state.RecordWarning(str.Str(Msg::ErrorQuote) + source + str.Str(Msg::AndItsCopy) + target +
                           str.Str(Msg::DifferInContent));
-      return {TransferOutcome::VerificationFailed, copied};
+      return {TransferOutcome::VerificationFailed, copiedTarget};
     case Verification::Same: break;
   }
   SucceededCopies(run.counters, targetSide) += 1;
   InsertCopyEntry(state.ErrorFiles, target, RunStampText(run, result.SourceFileDateTime), previousStamp);
-  return {TransferOutcome::Succeeded, copied};
+  return {TransferOutcome::Succeeded, copiedTarget};
+}
+
+TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std::wstring& target, FolderSide targetSide,
+                         bool targetExists, const std::wstring& previousStamp) {
+  const FileCopyRequest request = StartTransfer(run, source, target, targetExists);
+  FileCopyResult result;
+  const bool copied = CopyOnThisThread(run, request, result);
+  return EndTransfer(run, request, targetSide, previousStamp, copied, result);
+}
+
+std::wstring PreviousStampOf(const RunContext& run, const FileSideFacts& target) {
+  return target.found ? RunStampText(run, target.date) : std::wstring(kNoPreviousStamp);
 }
 
 TransferEnd CopyFileItem(RunContext& run, const FileCopyItem& item) {
@@ -134,8 +154,7 @@ TransferEnd CopyFileItem(RunContext& run, const FileCopyItem& item) {
                               PlannedFiles{PlannedFileOf(item.sourceFacts), PlannedFileOf(target)});
     return {TransferOutcome::Listed, AsFound(target)};
   }
-  return TransferFile(run, item.source, item.target, item.targetSide, target.found,
-                      target.found ? RunStampText(run, target.date) : std::wstring(kNoPreviousStamp));
+  return TransferFile(run, item.source, item.target, item.targetSide, target.found, PreviousStampOf(run, target));
 }
 
 }  // namespace mv

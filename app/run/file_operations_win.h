@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/fs/copy_win.h"
 #include "app/fs/removal_win.h"
 #include "app/fs/sync_entries.h"
 #include "app/run/decision.h"
@@ -64,6 +65,7 @@ enum class TransferOutcome {
   VerificationFailed,  // copied, but the copy's contents differ (recorded)
   Failed,              // not copied (recorded)
   Cancelled,           // copied, but the run was cancelled before it was verified and counted
+  NotCopied,           // the run was cancelled before the copy was done; the target is as it was
 };
 
 struct TransferEnd {
@@ -80,6 +82,17 @@ struct TransferEnd {
 TransferEnd TransferFile(RunContext& run, const std::wstring& source, const std::wstring& target,
                          FolderSide targetSide, bool targetExists, const std::wstring& previousStamp);
 
+// TransferFile in its three steps, for copies that another thread carries
+// out. StartTransfer shows the copy and returns its request; EndTransfer
+// takes what SynchronizeFile returned (`copied`) and its result, verifies,
+// counts, enters or records as TransferFile does.
+FileCopyRequest StartTransfer(RunContext& run, const std::wstring& source, const std::wstring& target,
+                              bool targetExists);
+// SynchronizeFile on this thread, with the run's buffer, progress and shadow copies.
+bool CopyOnThisThread(RunContext& run, const FileCopyRequest& request, FileCopyResult& result);
+TransferEnd EndTransfer(RunContext& run, const FileCopyRequest& request, FolderSide targetSide,
+                        const std::wstring& previousStamp, bool copied, const FileCopyResult& result);
+
 struct FileCopyItem {
   std::wstring source;
   std::wstring target;
@@ -87,6 +100,9 @@ struct FileCopyItem {
   FileSideFacts sourceFacts;  // date and size as found at the file's turn
   FileSideFacts targetFacts;
 };
+
+// The previous time stamp text of a copy's target: its stamp, or "-" when it was not found.
+std::wstring PreviousStampOf(const RunContext& run, const FileSideFacts& target);
 
 // The copy of the file phase (action 1 or 2): counts it, then lists it when
 // the preview is on (the target then stays as found), else transfers it.

@@ -1,8 +1,11 @@
 #include "app/run/run_phases_win.h"
 
+#include <optional>
+
 #include "app/fs/digest_win.h"
 #include "app/fs/path_system_win.h"
 #include "app/fs/scan_win.h"
+#include "app/run/file_copy_queue_win.h"
 #include "app/run/file_operations_win.h"
 #include "app/run/phase_progress_win.h"
 #include "app/run/run_sides.h"
@@ -40,19 +43,15 @@ FileTurn GatherFacts(const RunContext& run, std::wstring_view key, const TSyncFi
   return turn;
 }
 
-// A file absent on a side whose job folder has gone (a drive unplugged, a
-// share dropped): recorded, and the run is cancelled. False then.
-bool JobFoldersStillThere(RunContext& run, const FileTurn& turn) {
+// The job folder of a side where the file is absent and whose folder has
+// gone (a drive unplugged, a share dropped); empty when both are there.
+std::wstring LostJobFolder(const RunContext& run, const FileTurn& turn) {
   for (const FolderSide side : {FolderSide::One, FolderSide::Two}) {
     const bool found = side == FolderSide::One ? turn.facts.one.found : turn.facts.two.found;
     const std::wstring& folder = JobFolder(run.settings, side);
-    if (!found && !DirExists(folder)) {
-      run.state.RecordWarning(run.strings.Str(Msg::TheFolder) + folder + run.strings.Str(Msg::CouldNotBeFound));
-      run.state.CancelSynchronisation = true;
-      return false;
-    }
+    if (!found && !DirExists(folder)) return folder;
   }
-  return true;
+  return {};
 }
 
 ContentVerdict CompareContents(RunContext& run, const FileTurn& turn) {
@@ -120,26 +119,65 @@ bool RecordedOnExecution(const RunContext& run, std::wstring_view key, SyncActio
   return run.settings.preview && action != SyncAction::None && !DeletesBehindLink(run, key, action);
 }
 
+// The two-way state after a file's turn. A file the hidden, archive-bit or
+// age rule leaves out keeps the entries the last run left: recording its
+// copies as they are would mark a pair that nothing brought in step as in
+// step, and a later change on one side would then overwrite the other
+// without a question.
+void RecordTurn(RunContext& run, std::wstring_view key, const FileTurn& turn, const FileDecision& decision,
+                const TurnEnd& end) {
+  if (run.twoWay && decision.record && decision.takesPart && !RecordedOnExecution(run, key, decision.action)) {
+    run.twoWay->RecordSide(turn.path1, end.one.after, end.one.date);
+    run.twoWay->RecordSide(turn.path2, end.two.after, end.two.date);
+  }
+}
+
+bool IsCopy(SyncAction action) { return action == SyncAction::CopyOneToTwo || action == SyncAction::CopyTwoToOne; }
+
+// Hands the file's copy to the queue; its end is recorded in plan order. A
+// copy the cancel stopped leaves the file's entries as the last run left
+// them, as for a file the run did not reach.
+void QueueCopy(RunContext& run, FileCopyQueue& queue, std::wstring_view key, const FileTurn& turn,
+               const FileDecision& decision) {
+  const bool toTwo = decision.action == SyncAction::CopyOneToTwo;
+  const FileCopyItem item = toTwo
+                                ? FileCopyItem{turn.path1, turn.path2, FolderSide::Two, turn.facts.one, turn.facts.two}
+                                : FileCopyItem{turn.path2, turn.path1, FolderSide::One, turn.facts.two, turn.facts.one};
+  queue.AddCopy(item, [&run, key = std::wstring(key), turn, decision, toTwo](const TransferEnd& copy) {
+    if (copy.outcome == TransferOutcome::NotCopied) return;
+    TurnEnd end{AsFound(turn.facts.one), AsFound(turn.facts.two)};
+    (toTwo ? end.two : end.one) = copy.target;
+    RecordTurn(run, key, turn, decision, end);
+  });
+}
+
 // Handles one file. False when the run is to end. A file in a folder that
 // could not be listed on either side is left alone, its state entries too:
-// its counterpart may exist unseen.
-bool HandleFile(RunContext& run, const DecisionSettings& settings, std::wstring_view key,
-                const TSyncFileEntry& entry) {
+// its counterpart may exist unseen. With a queue, copies go to its workers,
+// and what the file's turn leaves waits for the copies before it.
+bool HandleFile(RunContext& run, const DecisionSettings& settings, std::wstring_view key, const TSyncFileEntry& entry,
+                FileCopyQueue* queue) {
   if (run.marks.InUnknown(key)) return true;
   run.state.SyncFile1Hash.clear();
   run.state.SyncFile2Hash.clear();
   const FileTurn turn = GatherFacts(run, key, entry);
-  if (!JobFoldersStillThere(run, turn)) return false;
+  if (const std::wstring lost = LostJobFolder(run, turn); !lost.empty()) {
+    if (queue) queue->Drain();
+    run.state.RecordWarning(run.strings.Str(Msg::TheFolder) + lost + run.strings.Str(Msg::CouldNotBeFound));
+    run.state.CancelSynchronisation = true;
+    return false;
+  }
   const FileDecision decision = Decide(run, settings, turn);
   if (decision.cancelled) return false;
-  const TurnEnd end = CarryOut(run, key, turn, decision.action);
-  // A file the hidden, archive-bit or age rule leaves out keeps the entries
-  // the last run left: recording its copies as they are would mark a pair
-  // that nothing brought in step as in step, and a later change on one side
-  // would then overwrite the other without a question.
-  if (run.twoWay && decision.record && decision.takesPart && !RecordedOnExecution(run, key, decision.action)) {
-    run.twoWay->RecordSide(turn.path1, end.one.after, end.one.date);
-    run.twoWay->RecordSide(turn.path2, end.two.after, end.two.date);
+  const bool acts = decision.action != SyncAction::None && !DeletesBehindLink(run, key, decision.action);
+  if (queue && acts && IsCopy(decision.action)) {
+    QueueCopy(run, *queue, key, turn, decision);
+  } else if (queue && acts) {
+    queue->AddTurn([&run, key = std::wstring(key), turn, decision] {
+      RecordTurn(run, key, turn, decision, CarryOut(run, key, turn, decision.action));
+    });
+  } else {
+    RecordTurn(run, key, turn, decision, CarryOut(run, key, turn, decision.action));
   }
   return true;
 }
@@ -150,18 +188,23 @@ void RunFilePhase(RunContext& run) {
   const std::size_t count = run.fileList.Count();
   const std::size_t folders = run.dirList.Count();
   const DecisionSettings settings = DecisionSettingsFor(run.settings);
+  // A preview lists its copies; only a run that copies needs workers.
+  std::optional<FileCopyQueue> queue;
+  if (run.options.CopyWorkers > 1 && !run.settings.preview) queue.emplace(run);
   for (std::size_t i = 0; i < count; ++i) {
     run.progress.WaitWhilePaused();
-    if (run.state.CancelSynchronisation) return;
+    if (run.state.CancelSynchronisation) break;
     run.view.SetActionText(run.strings.Str(Msg::ComparingFiles));
     run.view.SetRemainingText(RemainingFilesText(run, static_cast<double>(count - i)));
     run.progress.Pump();
     const auto& item = run.fileList.At(i);
-    if (!HandleFile(run, settings, item.key, item.entry)) return;
+    if (!HandleFile(run, settings, item.key, item.entry, queue ? &*queue : nullptr)) break;
+    if (queue) queue->HandleEnded();
     ShowTotalProgress(run, folders + i + 1, folders + count);
     if (i + 1 == count) run.view.SetRemainingText(L"");
-    if (run.state.CancelSynchronisation) return;
+    if (run.state.CancelSynchronisation) break;
   }
+  if (queue) queue->Drain();
 }
 
 }  // namespace mv

@@ -41,7 +41,25 @@ TEST_F(ProgramOptions, AFreshInstallationGetsTheDocumentedDefaults) {
   EXPECT_FALSE(o.PreventErrors);
   EXPECT_FALSE(o.DetailedReport);
   EXPECT_EQ(o.ShowReport, ReportDisplay::Always);
+  EXPECT_EQ(o.CopyWorkers, 4);
   EXPECT_TRUE(reg_.KeyExists(kProgramKey));
+}
+
+TEST_F(ProgramOptions, CopyWorkersAreReadHeldToOneToSixteenAndNeverWritten) {
+  const std::pair<std::int32_t, std::int32_t> cases[] = {{1, 1},  {2, 2},   {16, 16},  {0, 1},
+                                                         {-3, 1}, {17, 16}, {1000, 16}};
+  for (auto [stored, read] : cases) {
+    ASSERT_TRUE(Stored().SetInt(L"CopyWorkers", stored));
+    const TProgramOptions o = LoadProgOptions(reg_, clock_, kAppData);
+    EXPECT_EQ(o.CopyWorkers, read) << stored;
+    ASSERT_TRUE(SaveProgOptions(reg_, o));
+    EXPECT_EQ(Stored().Int(L"CopyWorkers"), stored) << "saving leaves the stored value alone";
+  }
+  MemoryRegistry fresh;
+  TProgramOptions o = DefaultProgramOptions(kAppData);
+  o.CopyWorkers = 9;
+  ASSERT_TRUE(SaveProgOptions(fresh, o));
+  EXPECT_FALSE(RegValues(fresh, kProgramKey).Exists(L"CopyWorkers"));
 }
 
 TEST_F(ProgramOptions, SavedOptionsLoadBackAndShowReportIsNeverWritten) {

@@ -53,12 +53,13 @@ ConflictReply ReplyFor(std::uint64_t seed, int round, const std::wstring& path, 
 
 }  // namespace
 
-PropertyRig::PropertyRig()
+PropertyRig::PropertyRig(int copyWorkers)
     : folder1_(MakeTestFolder(L"property-1")),
       folder2_(MakeTestFolder(L"property-2")),
       appData_(MakeTestFolder(L"property-data")),
       outside_(MakeTestFolder(L"property-outside")),
-      job_(*JobName::Make(kJobName)) {
+      job_(*JobName::Make(kJobName)),
+      copyWorkers_(copyWorkers) {
   ProfileLanguageFiles files(ProgramDir());
   InitLanguage(L"deutsch", registry_, files, strings_);
 }
@@ -81,6 +82,7 @@ void PropertyRig::Start(const JobShape& shape) {
   options_.Logfile = false;
   options_.ShowReport = ReportDisplay::Never;
   options_.VerificationMethod = CodeFromStored<VerificationMethod>(shape.verificationMethod);
+  options_.CopyWorkers = copyWorkers_;
   SaveJobAgain();
 }
 

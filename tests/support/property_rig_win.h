@@ -46,7 +46,8 @@ struct RunScript {
 
 class PropertyRig {
  public:
-  PropertyRig();
+  // The runs copy `copyWorkers` files at once (the program option CopyWorkers).
+  explicit PropertyRig(int copyWorkers);
 
   const std::wstring& Folder(Side side) const { return side == Side::One ? folder1_ : folder2_; }
   std::wstring StateFile() const;
@@ -78,6 +79,7 @@ class PropertyRig {
   Win32Registry registry_;
   LangStrings strings_;
   TProgramOptions options_;
+  int copyWorkers_;
   JobShape shape_;
 };
 

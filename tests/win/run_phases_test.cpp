@@ -268,6 +268,9 @@ TEST(OneWayPhases, AJobFolderThatVanishesCancelsTheRunWithItsPath) {
 
 TEST(OneWayPhases, ACancelEndsTheFilePhaseAfterTheCurrentFile) {
   RunContextFixture f(L"phases-cancel");
+  // One file at a time: the copy under way is finished. Several workers stop
+  // theirs part-way instead (parallel_copy_test).
+  f.options.CopyWorkers = 1;
   for (const wchar_t* name : {L"1.txt", L"2.txt", L"3.txt"}) WriteFileAged(f.folder1 + name, "n", 60);
   RunContext& run = f.NewRun();
   f.view.onMessages = [&] {

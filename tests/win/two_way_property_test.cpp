@@ -32,6 +32,10 @@ namespace {
 
 constexpr std::uint64_t kFirstSeed = 1;
 constexpr int kScenarioCount = 130;
+// The first scenarios again with several copy workers: a few, since each
+// costs as much as with one.
+constexpr int kParallelScenarioCount = 24;
+constexpr int kParallelWorkers = 4;
 constexpr int kRoundsPerScenario = 8;
 constexpr std::uint32_t kCancelRoundPercent = 30;
 constexpr std::uint32_t kPreviewRunPercent = 50;
@@ -361,16 +365,23 @@ std::optional<std::uint64_t> SeedToReplay() {
   return std::strtoull(text, nullptr, 10);
 }
 
-TEST(RunProperties, NoChangeIsLostAndCancelledRunsLeaveFilesWhole) {
-  PropertyRig rig;
+void PlayScenarios(int copyWorkers, int scenarioCount) {
+  PropertyRig rig(copyWorkers);
   const std::optional<std::uint64_t> replay = SeedToReplay();
   const std::uint64_t first = replay.value_or(kFirstSeed);
-  const std::uint64_t count = replay ? 1 : kScenarioCount;
+  const std::uint64_t count = replay ? 1 : static_cast<std::uint64_t>(scenarioCount);
   Coverage coverage;
-  for (std::uint64_t seed = first; seed < first + count && !HasFailure(); ++seed) {
+  for (std::uint64_t seed = first; seed < first + count && !::testing::Test::HasFailure(); ++seed) {
     Scenario(rig, seed, coverage).Play();
   }
-  std::printf("%llu scenarios: %s\n", static_cast<unsigned long long>(count), coverage.Text().c_str());
+  std::printf("%llu scenarios, %d copy workers: %s\n", static_cast<unsigned long long>(count), copyWorkers,
+              coverage.Text().c_str());
+}
+
+TEST(RunProperties, NoChangeIsLostAndCancelledRunsLeaveFilesWhole) { PlayScenarios(1, kScenarioCount); }
+
+TEST(RunProperties, WithSeveralCopyWorkersNoChangeIsLostAndCancelledRunsLeaveFilesWhole) {
+  PlayScenarios(kParallelWorkers, kParallelScenarioCount);
 }
 
 }  // namespace
