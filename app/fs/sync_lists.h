@@ -6,7 +6,8 @@
 // Cost: adding and looking up are O(1) on average through a hash index on the
 // folded key; the sorted order is built on the first ordered access after
 // additions (sorting the new keys and merging them into the order), so a scan
-// of n items costs O(n log n). Keys live in a chunked arena and items in a
+// of n items costs O(n log n); Sort builds it ahead, pausing for the caller
+// at regular intervals. Keys live in a chunked arena and items in a
 // deque, so views and entry references stay valid while the list grows.
 
 #include <algorithm>
@@ -110,6 +111,16 @@ class SyncList {
     return static_cast<std::size_t>(it - order.begin());
   }
 
+  // Builds the sorted order now instead of on the next ordered access,
+  // calling `pace()` after every kComparisonsPerPace key comparisons, so that
+  // a caller with a window can keep it answering through the sort of a large
+  // list. `pace` must leave the list alone.
+  template <class Pace>
+  void Sort(const Pace& pace) {
+    OrderPaced(pace);
+  }
+  static constexpr std::size_t kComparisonsPerPace = 8192;
+
   void Clear() {
     items_.clear();
     index_.Clear();
@@ -124,13 +135,24 @@ class SyncList {
   std::optional<std::uint32_t> NumberOf(std::wstring_view key) const {
     return index_.Find(key, SyncKeyHash32(key), KeyOf());
   }
-  // Sorts the items added since the last ordered access and merges them in.
   const std::vector<std::uint32_t>& Order() const {
+    return OrderPaced([] {});
+  }
+  // Sorts the items added since the last ordered access and merges them in.
+  template <class Pace>
+  const std::vector<std::uint32_t>& OrderPaced(const Pace& pace) const {
     const std::size_t sorted = order_.size();
     if (sorted == items_.size()) return order_;
     order_.reserve(items_.size());
     for (std::size_t n = sorted; n < items_.size(); ++n) order_.push_back(static_cast<std::uint32_t>(n));
-    const auto less = [this](std::uint32_t a, std::uint32_t b) { return SyncKeyLess(items_[a].key, items_[b].key); };
+    std::size_t comparisons = 0;
+    const auto less = [this, &pace, &comparisons](std::uint32_t a, std::uint32_t b) {
+      if (++comparisons == kComparisonsPerPace) {
+        comparisons = 0;
+        pace();
+      }
+      return SyncKeyLess(items_[a].key, items_[b].key);
+    };
     const auto middle = order_.begin() + static_cast<std::ptrdiff_t>(sorted);
     std::sort(middle, order_.end(), less);
     std::inplace_merge(order_.begin(), middle, order_.end(), less);

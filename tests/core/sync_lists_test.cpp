@@ -91,6 +91,38 @@ TEST(SyncList, StaysSortedAndStableWhenAdditionsFollowOrderedAccess) {
   EXPECT_EQ(held->Size1, 1);
 }
 
+// A sort ahead of the first ordered access gives the order the lazy sort
+// gives and calls its pace all along, also when it merges later additions;
+// a list already in order is not sorted again.
+TEST(SyncList, SortAheadPacesTheCallerAndKeepsTheOrder) {
+  std::mt19937 random(11);
+  SyncFileList paced;
+  SyncFileList lazy;
+  auto addBoth = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::wstring key = L"D" + std::to_wstring(random() % 300) + L"\\f" + std::to_wstring(random());
+      paced.Add(key);
+      lazy.Add(key);
+    }
+  };
+  std::size_t paces = 0;
+  const auto pace = [&paces] { ++paces; };
+  addBoth(20000);
+  paced.Sort(pace);
+  // A comparison sort of n keys makes well over n log2(n) / 2 comparisons.
+  EXPECT_GE(paces, 20000u * 14 / 2 / SyncFileList::kComparisonsPerPace);
+  EXPECT_EQ(KeysInOrder(paced), KeysInOrder(lazy));
+
+  paces = 0;
+  paced.Sort(pace);
+  EXPECT_EQ(paces, 0u) << "nothing added, nothing sorted";
+
+  addBoth(5000);
+  paced.Sort(pace);
+  EXPECT_GT(paces, 0u);
+  EXPECT_EQ(KeysInOrder(paced), KeysInOrder(lazy));
+}
+
 TEST(SyncList, StoresKeysLongerThanAnArenaChunk) {
   SyncFileList list;
   const std::wstring longKey(40000, L'x');
