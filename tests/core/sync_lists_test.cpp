@@ -123,6 +123,35 @@ TEST(SyncList, SortAheadPacesTheCallerAndKeepsTheOrder) {
   EXPECT_EQ(KeysInOrder(paced), KeysInOrder(lazy));
 }
 
+// Every number stays findable through the growth of the index's tables, by
+// real hashes spread over all tables and by one hash shared by every key
+// (one long probe chain in the last table); a key never added is not found.
+TEST(SyncKeyIndex, FindsEveryNumberThroughGrowth) {
+  std::vector<std::wstring> keys;
+  for (int i = 0; i < 100000; ++i) keys.push_back(L"dir\\file" + std::to_wstring(i));
+  const auto keyOf = [&keys](std::uint32_t number) { return std::wstring_view(keys[number]); };
+  struct Case {
+    const char* name;
+    std::size_t count;
+    std::uint32_t (*hashOf)(std::wstring_view);
+  };
+  const Case cases[] = {
+      {"spread hashes", keys.size(), [](std::wstring_view key) { return SyncKeyHash32(key); }},
+      {"one shared hash", 2000, [](std::wstring_view) { return 0xFFFFFFF0u; }},
+  };
+  for (const Case& c : cases) {
+    SyncKeyIndex index;
+    for (std::uint32_t n = 0; n < c.count; ++n) {
+      ASSERT_EQ(index.Find(keys[n], c.hashOf(keys[n]), keyOf), std::nullopt) << c.name << " " << n;
+      index.Insert(n, c.hashOf(keys[n]));
+    }
+    for (std::uint32_t n = 0; n < c.count; ++n) {
+      ASSERT_EQ(index.Find(keys[n], c.hashOf(keys[n]), keyOf), n) << c.name;
+    }
+    EXPECT_EQ(index.Find(L"absent", c.hashOf(L"absent"), keyOf), std::nullopt) << c.name;
+  }
+}
+
 TEST(SyncList, StoresKeysLongerThanAnArenaChunk) {
   SyncFileList list;
   const std::wstring longKey(40000, L'x');
