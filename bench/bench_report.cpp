@@ -19,12 +19,27 @@ double NowMs() {
   return static_cast<double>(now.QuadPart) / ticksPerMs;
 }
 
-std::uint64_t PrivateBytes() {
+namespace {
+
+PROCESS_MEMORY_COUNTERS_EX MemoryCounters() {
   PROCESS_MEMORY_COUNTERS_EX counters{};
   counters.cb = sizeof(counters);
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof(counters));
-  // Wine leaves the private usage at 0; its working set is the resident memory.
+  return counters;
+}
+
+}  // namespace
+
+// Wine leaves the private usage at 0; its working set is the resident memory.
+std::uint64_t PrivateBytes() {
+  const PROCESS_MEMORY_COUNTERS_EX counters = MemoryCounters();
   return counters.PrivateUsage ? counters.PrivateUsage : counters.WorkingSetSize;
+}
+
+// The peak page-file usage is the peak of the private commit.
+std::uint64_t PeakPrivateBytes() {
+  const PROCESS_MEMORY_COUNTERS_EX counters = MemoryCounters();
+  return counters.PrivateUsage ? counters.PeakPagefileUsage : counters.PeakWorkingSetSize;
 }
 
 void Report(const std::string& name, double measured, Goal goal, double target, const std::string& note) {

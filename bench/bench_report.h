@@ -15,6 +15,11 @@ double NowMs();
 // the system does not report private usage).
 std::uint64_t PrivateBytes();
 
+// The most private memory the process has held since it started (the peak
+// working set where the system does not report private usage). A step's peak
+// is this figure after the step, provided nothing earlier held more.
+std::uint64_t PeakPrivateBytes();
+
 enum class Goal { AtMost, AtLeast };
 
 // Prints "MEASURE <name> <measured> <= <target> <note>" (or ">=") on stdout.

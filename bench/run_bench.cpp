@@ -1,16 +1,18 @@
 // Whole runs of a job against bare system work on the same data: the first
 // one-way mirror of a tree into an empty folder against a bare CopyFileW
-// loop, with verification off and with CRC-32 verification, and a run that
-// finds nothing to do over two copies of the 100,000-file tree against a bare
-// walk of both trees. The mirrors copy with the default four copy workers,
-// and once more with one for comparison. The mirrors take the 10,000-file
-// tree: 100,000 copies take some twenty minutes a round under Wine. One more run of each kind,
-// not timed, reports the longest interval in which it did not call the
-// message pump, against the pump's 75 ms interval.
+// loop, with verification off and with CRC-32 verification, a run that finds
+// nothing to do over two copies of the 100,000-file tree against a bare walk
+// of both trees, and the same run over two copies of the 1,000,000-file tree
+// against the 100,000-file one, with the memory it holds per file. The
+// mirrors copy with the default four copy workers, and once more with one
+// for comparison. They take the 10,000-file tree: 100,000 copies take some
+// twenty minutes a round under Wine. Every kind of run is made once more, not
+// timed, to report the longest interval in which it did not call the message
+// pump, against the pump's 75 ms interval.
 //
 // usage: run_bench <data folder>, where bench/run generated tree-10k,
-// tree-100k-a and tree-100k-b. The mirror and the run's own data folder go
-// below the data folder and are removed at the end.
+// tree-100k-a, tree-100k-b, tree-1m and tree-1m-b. The mirror and the run's
+// own data folder go below the data folder and are removed at the end.
 
 #include <windows.h>
 
@@ -169,9 +171,10 @@ bool MirrorBench(const std::wstring& data, RunRig& rig) {
     oneWorkerMs = std::min(oneWorkerMs, firstMirrorMs(false));
     rig.SetCopyWorkers(kDefaultCopyWorkers);
   }
-  const double gapMs = onFreshMirror(true, [&] { return rig.LongestPumpGapMs(); });
+  const double plainGapMs = onFreshMirror(false, [&] { return rig.LongestPumpGapMs(); });
+  const double crcGapMs = onFreshMirror(true, [&] { return rig.LongestPumpGapMs(); });
   RemoveFolder(mirror);
-  if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0 || oneWorkerMs <= 0 || gapMs < 0) {
+  if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0 || oneWorkerMs <= 0 || plainGapMs < 0 || crcGapMs < 0) {
     std::fprintf(stderr, "a copy failed, or a mirror run failed or recorded warnings\n");
     return false;
   }
@@ -183,16 +186,18 @@ bool MirrorBench(const std::wstring& data, RunRig& rig) {
              Files(tree.files.size()));
   Report("run_first_mirror_10k_one_worker_vs_copyfile", oneWorkerMs / bareMs, Goal::AtMost, 1.1,
          "run " + Ms(oneWorkerMs) + ", CopyFileW " + Ms(bareMs) + ", 1 copy worker, " + Files(tree.files.size()));
-  ReportPumpGap("run_first_mirror_10k_pump_gap", gapMs);
+  ReportPumpGap("run_first_mirror_10k_pump_gap", plainGapMs);
+  ReportPumpGap("run_first_mirror_10k_crc32_pump_gap", crcGapMs);
   return true;
 }
 
 // A run over tree-100k-a and tree-100k-b, which hold the same files with the
 // same time stamps, against a bare walk of both; the best of three rounds.
-bool NoChangeBench(const std::wstring& data, RunRig& rig) {
+// Returns the run's milliseconds, nothing when a run failed.
+std::optional<double> NoChangeBench(const std::wstring& data, RunRig& rig) {
   const std::wstring one = data + L"tree-100k-a\\";
   const std::wstring two = data + L"tree-100k-b\\";
-  if (!rig.Save(WithoutBackslash(one), WithoutBackslash(two), false)) return false;
+  if (!rig.Save(WithoutBackslash(one), WithoutBackslash(two), false)) return std::nullopt;
   WalkTotals totals;
   double walkMs = 1e300, runMs = 1e300;
   for (int round = 0; round < 3; ++round) {
@@ -201,29 +206,68 @@ bool NoChangeBench(const std::wstring& data, RunRig& rig) {
     runMs = std::min(runMs, rig.RunMs());
     if (rig.Warned()) {
       std::fprintf(stderr, "the run over the two copies recorded warnings\n");
-      return false;
+      return std::nullopt;
     }
   }
   if (totals.files == 0) {
     std::fprintf(stderr, "no tree-100k-a or tree-100k-b in the data folder\n");
-    return false;
+    return std::nullopt;
   }
   const double gapMs = rig.LongestPumpGapMs();
   if (gapMs < 0) {
     std::fprintf(stderr, "the run over the two copies recorded warnings\n");
-    return false;
+    return std::nullopt;
   }
   Report("run_no_change_100k_vs_bare_walk", runMs / walkMs, Goal::AtMost, 1.2,
          "run " + Ms(runMs) + ", walk of both trees " + Ms(walkMs) + ", " + Files(totals.files));
   ReportPumpGap("run_no_change_100k_pump_gap", gapMs);
+  return runMs;
+}
+
+// The run over tree-1m and tree-1m-b, made alike as the 100k pair, against
+// the 100k run (`smallRunMs`): the better of two timed rounds. A first
+// round, untimed, measures the pump gap and the memory: the peak the process
+// reaches during it minus what it held before, per file on each side. The
+// process's peak is the run's as long as no earlier step held more.
+bool LargeNoChangeBench(const std::wstring& data, RunRig& rig, double smallRunMs) {
+  const std::wstring one = data + L"tree-1m\\";
+  const std::wstring two = data + L"tree-1m-b\\";
+  if (!rig.Save(WithoutBackslash(one), WithoutBackslash(two), false)) return false;
+  WalkTotals totals;
+  const double walkMs = WalkMs({one, two}, totals);
+  if (totals.files == 0) {
+    std::fprintf(stderr, "no tree-1m or tree-1m-b in the data folder\n");
+    return false;
+  }
+  const std::uint64_t before = PrivateBytes();
+  const std::uint64_t peakBefore = PeakPrivateBytes();
+  const double gapMs = rig.LongestPumpGapMs();
+  const std::uint64_t peak = PeakPrivateBytes();
+  double runMs = 1e300;
+  for (int round = 0; round < 2 && !rig.Warned(); ++round) runMs = std::min(runMs, rig.RunMs());
+  if (gapMs < 0 || rig.Warned()) {
+    std::fprintf(stderr, "the run over the two copies of tree-1m recorded warnings\n");
+    return false;
+  }
+  const std::uint64_t held = peak - before;
+  const std::uint64_t perSide = totals.files / 2;
+  Report("run_no_change_1m_vs_100k", runMs / smallRunMs, Goal::AtMost, 11,
+         "1m run " + Ms(runMs) + " (walk of both trees " + Ms(walkMs) + "), 100k run " + Ms(smallRunMs) + ", " +
+             Files(perSide) + " on each side");
+  const std::string heldNote = std::to_string(held / (1024 * 1024)) + " MiB held at the peak" +
+                               (peak > peakBefore ? "" : " (an upper bound: an earlier step held more)");
+  Report("run_no_change_1m_memory_bytes_per_file", static_cast<double>(held) / static_cast<double>(perSide),
+         Goal::AtMost, 250, Files(perSide) + " on each side, " + heldNote);
+  ReportPumpGap("run_no_change_1m_pump_gap", gapMs);
   return true;
 }
 
 int Run(const std::wstring& data) {
   RunRig rig(data);
   const bool mirrored = MirrorBench(data, rig);
-  const bool unchanged = NoChangeBench(data, rig);
-  return mirrored && unchanged ? 0 : 1;
+  const std::optional<double> smallRunMs = NoChangeBench(data, rig);
+  const bool large = smallRunMs && LargeNoChangeBench(data, rig, *smallRunMs);
+  return mirrored && large ? 0 : 1;
 }
 
 }  // namespace

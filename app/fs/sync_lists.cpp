@@ -47,23 +47,24 @@ std::uint64_t SyncKeyHash(std::wstring_view key) {
 }
 
 void SyncKeyIndex::Insert(std::uint32_t number, std::uint32_t hash) {
-  if ((count_ + 1) * 4 > slots_.size() * 3) Grow();
-  const std::size_t mask = slots_.size() - 1;
+  Table& table = tables_[TableOf(hash)];
+  if ((table.count + 1) * 4 > table.slots.size() * 3) table.Grow();
+  const std::size_t mask = table.slots.size() - 1;
   std::size_t slot = hash & mask;
-  while (slots_[slot] != 0) slot = (slot + 1) & mask;
-  slots_[slot] = (static_cast<std::uint64_t>(hash) << 32) | (static_cast<std::uint64_t>(number) + 1);
-  ++count_;
+  while (table.slots[slot] != 0) slot = (slot + 1) & mask;
+  table.slots[slot] = (static_cast<std::uint64_t>(hash) << 32) | (static_cast<std::uint64_t>(number) + 1);
+  ++table.count;
 }
 
-void SyncKeyIndex::Grow() {
-  std::vector<std::uint64_t> old(std::max<std::size_t>(16, slots_.size() * 2), 0);
-  old.swap(slots_);
-  const std::size_t mask = slots_.size() - 1;
+void SyncKeyIndex::Table::Grow() {
+  std::vector<std::uint64_t> old(std::max<std::size_t>(16, slots.size() * 2), 0);
+  old.swap(slots);
+  const std::size_t mask = slots.size() - 1;
   for (const std::uint64_t stored : old) {
     if (stored == 0) continue;
     std::size_t slot = static_cast<std::uint32_t>(stored >> 32) & mask;
-    while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = stored;
+    while (slots[slot] != 0) slot = (slot + 1) & mask;
+    slots[slot] = stored;
   }
 }
 

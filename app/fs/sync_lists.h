@@ -6,10 +6,12 @@
 // Cost: adding and looking up are O(1) on average through a hash index on the
 // folded key; the sorted order is built on the first ordered access after
 // additions (sorting the new keys and merging them into the order), so a scan
-// of n items costs O(n log n). Keys live in a chunked arena and items in a
+// of n items costs O(n log n); Sort builds it ahead, pausing for the caller
+// at regular intervals. Keys live in a chunked arena and items in a
 // deque, so views and entry references stay valid while the list grows.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -43,9 +45,12 @@ class SyncKeyArena {
   std::size_t used_ = 0;      // characters used in the last chunk
 };
 
-// An open-addressing set of item numbers, hashed by their keys. Each slot
-// keeps 32 bits of its key's hash beside the number, so a probe compares keys
-// only when the hashes agree and growing needs no key at all.
+// A set of item numbers, hashed by their keys. Each slot keeps 32 bits of its
+// key's hash beside the number, so a probe compares keys only when the hashes
+// agree and growing needs no key at all. The set is split by the hash's top
+// bits into open-addressing tables that grow on their own: growing one table
+// of a million-item set moves a sixty-fourth of it, which keeps every
+// addition short enough for a scan that pumps messages between additions.
 class SyncKeyIndex {
  public:
   // The item number whose key equals `key` (with hash `hash`), found through
@@ -54,12 +59,17 @@ class SyncKeyIndex {
   std::optional<std::uint32_t> Find(std::wstring_view key, std::uint32_t hash, const KeyOf& keyOf) const;
   // Adds an item number whose key (with hash `hash`) is not yet indexed.
   void Insert(std::uint32_t number, std::uint32_t hash);
-  void Clear() { slots_.clear(); count_ = 0; }
+  void Clear() { tables_ = {}; }
 
  private:
-  void Grow();
-  std::vector<std::uint64_t> slots_;  // hash << 32 | (item number + 1); 0 is empty
-  std::size_t count_ = 0;
+  static constexpr int kTableBits = 6;
+  struct Table {
+    std::vector<std::uint64_t> slots;  // hash << 32 | (item number + 1); 0 is empty
+    std::size_t count = 0;
+    void Grow();
+  };
+  static std::size_t TableOf(std::uint32_t hash) { return hash >> (32 - kTableBits); }
+  std::array<Table, std::size_t{1} << kTableBits> tables_;
 };
 
 template <class Entry>
@@ -110,6 +120,16 @@ class SyncList {
     return static_cast<std::size_t>(it - order.begin());
   }
 
+  // Builds the sorted order now instead of on the next ordered access,
+  // calling `pace()` after every kComparisonsPerPace key comparisons, so that
+  // a caller with a window can keep it answering through the sort of a large
+  // list. `pace` must leave the list alone.
+  template <class Pace>
+  void Sort(const Pace& pace) {
+    OrderPaced(pace);
+  }
+  static constexpr std::size_t kComparisonsPerPace = 8192;
+
   void Clear() {
     items_.clear();
     index_.Clear();
@@ -124,13 +144,24 @@ class SyncList {
   std::optional<std::uint32_t> NumberOf(std::wstring_view key) const {
     return index_.Find(key, SyncKeyHash32(key), KeyOf());
   }
-  // Sorts the items added since the last ordered access and merges them in.
   const std::vector<std::uint32_t>& Order() const {
+    return OrderPaced([] {});
+  }
+  // Sorts the items added since the last ordered access and merges them in.
+  template <class Pace>
+  const std::vector<std::uint32_t>& OrderPaced(const Pace& pace) const {
     const std::size_t sorted = order_.size();
     if (sorted == items_.size()) return order_;
     order_.reserve(items_.size());
     for (std::size_t n = sorted; n < items_.size(); ++n) order_.push_back(static_cast<std::uint32_t>(n));
-    const auto less = [this](std::uint32_t a, std::uint32_t b) { return SyncKeyLess(items_[a].key, items_[b].key); };
+    std::size_t comparisons = 0;
+    const auto less = [this, &pace, &comparisons](std::uint32_t a, std::uint32_t b) {
+      if (++comparisons == kComparisonsPerPace) {
+        comparisons = 0;
+        pace();
+      }
+      return SyncKeyLess(items_[a].key, items_[b].key);
+    };
     const auto middle = order_.begin() + static_cast<std::ptrdiff_t>(sorted);
     std::sort(middle, order_.end(), less);
     std::inplace_merge(order_.begin(), middle, order_.end(), less);
@@ -148,10 +179,11 @@ using SyncDirList = SyncList<TSyncDirEntry>;
 
 template <class KeyOf>
 std::optional<std::uint32_t> SyncKeyIndex::Find(std::wstring_view key, std::uint32_t hash, const KeyOf& keyOf) const {
-  if (slots_.empty()) return std::nullopt;
-  const std::size_t mask = slots_.size() - 1;
+  const std::vector<std::uint64_t>& slots = tables_[TableOf(hash)].slots;
+  if (slots.empty()) return std::nullopt;
+  const std::size_t mask = slots.size() - 1;
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::uint64_t stored = slots_[slot];
+    const std::uint64_t stored = slots[slot];
     if (stored == 0) return std::nullopt;
     const auto number = static_cast<std::uint32_t>(stored) - 1;
     if (static_cast<std::uint32_t>(stored >> 32) == hash && SyncKeyEqual(keyOf(number), key)) return number;

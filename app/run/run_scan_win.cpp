@@ -81,6 +81,11 @@ bool ScanJobFolders(ActiveRun& run) {
   // it, a preview and a cancelled scan included.
   RemoveLeftoverTempFiles(leftovers);
   if (run.Cancelled()) return false;
+  // The phases walk the lists in key order. Sorting a million keys takes
+  // seconds, so the order is built here with the message pump going.
+  const auto pump = [&run] { run.progress.Pump(); };
+  context.dirList.Sort(pump);
+  context.fileList.Sort(pump);
   const std::size_t items = context.fileList.Count() + context.dirList.Count();
   run.deps.view.SetTotalProgress(0, static_cast<int>(items));
   if (!run.settings.dirDown) context.counters.Dir2Files = 0;

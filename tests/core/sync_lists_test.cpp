@@ -91,6 +91,67 @@ TEST(SyncList, StaysSortedAndStableWhenAdditionsFollowOrderedAccess) {
   EXPECT_EQ(held->Size1, 1);
 }
 
+// A sort ahead of the first ordered access gives the order the lazy sort
+// gives and calls its pace all along, also when it merges later additions;
+// a list already in order is not sorted again.
+TEST(SyncList, SortAheadPacesTheCallerAndKeepsTheOrder) {
+  std::mt19937 random(11);
+  SyncFileList paced;
+  SyncFileList lazy;
+  auto addBoth = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::wstring key = L"D" + std::to_wstring(random() % 300) + L"\\f" + std::to_wstring(random());
+      paced.Add(key);
+      lazy.Add(key);
+    }
+  };
+  std::size_t paces = 0;
+  const auto pace = [&paces] { ++paces; };
+  addBoth(20000);
+  paced.Sort(pace);
+  // A comparison sort of n keys makes well over n log2(n) / 2 comparisons.
+  EXPECT_GE(paces, 20000u * 14 / 2 / SyncFileList::kComparisonsPerPace);
+  EXPECT_EQ(KeysInOrder(paced), KeysInOrder(lazy));
+
+  paces = 0;
+  paced.Sort(pace);
+  EXPECT_EQ(paces, 0u) << "nothing added, nothing sorted";
+
+  addBoth(5000);
+  paced.Sort(pace);
+  EXPECT_GT(paces, 0u);
+  EXPECT_EQ(KeysInOrder(paced), KeysInOrder(lazy));
+}
+
+// Every number stays findable through the growth of the index's tables, by
+// real hashes spread over all tables and by one hash shared by every key
+// (one long probe chain in the last table); a key never added is not found.
+TEST(SyncKeyIndex, FindsEveryNumberThroughGrowth) {
+  std::vector<std::wstring> keys;
+  for (int i = 0; i < 100000; ++i) keys.push_back(L"dir\\file" + std::to_wstring(i));
+  const auto keyOf = [&keys](std::uint32_t number) { return std::wstring_view(keys[number]); };
+  struct Case {
+    const char* name;
+    std::size_t count;
+    std::uint32_t (*hashOf)(std::wstring_view);
+  };
+  const Case cases[] = {
+      {"spread hashes", keys.size(), [](std::wstring_view key) { return SyncKeyHash32(key); }},
+      {"one shared hash", 2000, [](std::wstring_view) { return 0xFFFFFFF0u; }},
+  };
+  for (const Case& c : cases) {
+    SyncKeyIndex index;
+    for (std::uint32_t n = 0; n < c.count; ++n) {
+      ASSERT_EQ(index.Find(keys[n], c.hashOf(keys[n]), keyOf), std::nullopt) << c.name << " " << n;
+      index.Insert(n, c.hashOf(keys[n]));
+    }
+    for (std::uint32_t n = 0; n < c.count; ++n) {
+      ASSERT_EQ(index.Find(keys[n], c.hashOf(keys[n]), keyOf), n) << c.name;
+    }
+    EXPECT_EQ(index.Find(L"absent", c.hashOf(L"absent"), keyOf), std::nullopt) << c.name;
+  }
+}
+
 TEST(SyncList, StoresKeysLongerThanAnArenaChunk) {
   SyncFileList list;
   const std::wstring longKey(40000, L'x');
