@@ -3,7 +3,9 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 #include "app/fs/file_time_win.h"
 #include "bench/bench_report.h"
@@ -51,17 +53,24 @@ void RemoveFolder(const std::wstring& folder) {
   SHFileOperationW(&op);
 }
 
-double CopyFileLoopMs(const std::wstring& root, const Tree& tree, const std::wstring& target) {
+double CopyFileLoopMs(const std::wstring& root, const Tree& tree, const std::wstring& target, int threads) {
   RemoveFolder(target);
   CreateDirectoryW(target.c_str(), nullptr);
+  std::atomic<bool> failed = false;
+  auto copyEvery = [&](std::size_t first) {
+    for (std::size_t i = first; i < tree.files.size() && !failed; i += static_cast<std::size_t>(threads)) {
+      if (!CopyFileW((root + tree.files[i]).c_str(), (target + tree.files[i]).c_str(), FALSE)) failed = true;
+    }
+  };
   const double start = NowMs();
   for (const auto& folder : tree.folders) CreateDirectoryW((target + folder).c_str(), nullptr);
-  for (const auto& file : tree.files) {
-    if (!CopyFileW((root + file).c_str(), (target + file).c_str(), FALSE)) return -1.0;
-  }
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(copyEvery, static_cast<std::size_t>(t));
+  copyEvery(0);
+  for (std::thread& helper : helpers) helper.join();
   const double ms = NowMs() - start;
   RemoveFolder(target);
-  return ms;
+  return failed ? -1.0 : ms;
 }
 
 void BareWalk(const std::wstring& folder, WalkTotals& totals) {

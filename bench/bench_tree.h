@@ -27,8 +27,10 @@ void RemoveFolder(const std::wstring& folder);
 
 // Milliseconds of a bare CopyFileW of every file of the tree into a new
 // `target`, its folders made first as any copying tool must; the copy is
-// removed afterwards. Negative when a copy failed.
-double CopyFileLoopMs(const std::wstring& root, const Tree& tree, const std::wstring& target);
+// removed afterwards. Negative when a copy failed. With more than one thread
+// the files are dealt out in turn to that many threads copying at once: what
+// the platform itself gains from parallel copies.
+double CopyFileLoopMs(const std::wstring& root, const Tree& tree, const std::wstring& target, int threads = 1);
 
 struct WalkTotals {
   std::uint64_t files = 0;

@@ -162,9 +162,10 @@ bool MirrorBench(const std::wstring& data, RunRig& rig) {
       return rig.Warned() ? -1.0 : ms;
     });
   };
-  double bareMs = 1e300, plainMs = 1e300, crcMs = 1e300, oneWorkerMs = 1e300;
+  double bareMs = 1e300, threadedBareMs = 1e300, plainMs = 1e300, crcMs = 1e300, oneWorkerMs = 1e300;
   for (int round = 0; round < 2; ++round) {
     bareMs = std::min(bareMs, CopyFileLoopMs(root, tree, mirror));
+    threadedBareMs = std::min(threadedBareMs, CopyFileLoopMs(root, tree, mirror, kDefaultCopyWorkers));
     plainMs = std::min(plainMs, firstMirrorMs(false));
     crcMs = std::min(crcMs, firstMirrorMs(true));
     rig.SetCopyWorkers(1);
@@ -174,7 +175,7 @@ bool MirrorBench(const std::wstring& data, RunRig& rig) {
   const double plainGapMs = onFreshMirror(false, [&] { return rig.LongestPumpGapMs(); });
   const double crcGapMs = onFreshMirror(true, [&] { return rig.LongestPumpGapMs(); });
   RemoveFolder(mirror);
-  if (bareMs <= 0 || plainMs <= 0 || crcMs <= 0 || oneWorkerMs <= 0 || plainGapMs < 0 || crcGapMs < 0) {
+  if (bareMs <= 0 || threadedBareMs <= 0 || plainMs <= 0 || crcMs <= 0 || oneWorkerMs <= 0 || plainGapMs < 0 || crcGapMs < 0) {
     std::fprintf(stderr, "a copy failed, or a mirror run failed or recorded warnings\n");
     return false;
   }
@@ -186,6 +187,11 @@ bool MirrorBench(const std::wstring& data, RunRig& rig) {
              Files(tree.files.size()));
   Report("run_first_mirror_10k_one_worker_vs_copyfile", oneWorkerMs / bareMs, Goal::AtMost, 1.1,
          "run " + Ms(oneWorkerMs) + ", CopyFileW " + Ms(bareMs) + ", 1 copy worker, " + Files(tree.files.size()));
+  // What the platform itself allows: the same bare loop on as many threads
+  // as the run has copy workers.
+  Report("copyfile_10k_threads_vs_one_thread", threadedBareMs / bareMs, Goal::AtMost, 0.6,
+         "CopyFileW on " + std::to_string(kDefaultCopyWorkers) + " threads " + Ms(threadedBareMs) + ", on one " +
+             Ms(bareMs) + ", " + Files(tree.files.size()));
   ReportPumpGap("run_first_mirror_10k_pump_gap", plainGapMs);
   ReportPumpGap("run_first_mirror_10k_crc32_pump_gap", crcGapMs);
   return true;
