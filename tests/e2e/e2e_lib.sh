@@ -112,10 +112,16 @@ job_value() {
   reg_value "$MV_JOBS_KEY\\$1" "$2"
 }
 
-# The user's application-data folder of the program, as a Unix path.
+# The user's application-data folder of the program, as a Unix path. Wine's
+# cmd has been seen to print nothing once in a while: it is asked again.
 app_data_dir() {
-  local appdata
-  appdata=$(wine cmd /c echo %APPDATA% | tr -d '\r')
+  local appdata="" attempt
+  for attempt in 1 2 3; do
+    appdata=$(wine cmd /c echo %APPDATA% </dev/null | tr -d '\r')
+    [ -z "$appdata" ] || break
+    sleep 1
+  done
+  [ -n "$appdata" ] || fail "Wine's cmd did not name the application-data folder"
   echo "$(winepath -u "$appdata")/KORVEX Software/Mirrovantica"
 }
 

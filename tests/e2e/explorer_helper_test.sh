@@ -81,21 +81,24 @@ expect_new_window_closed() {  # expect_new_window_closed WHAT PARAMS
   echo "$1: new window closed $ms ms after it appeared; the helper ran $helper_ms ms"
 }
 
-# On a loaded machine Wine may start the stand-in only after the helper's 3 s
-# wait for a new window is over; then the helper rightly closes nothing, and
-# the attempt tells nothing about it. nudge_expect_closed WHAT PARAMS runs the
-# helper until it closed the stand-in's window, at most three times, closes
-# the window of a late stand-in before it tries again, and then checks the
+# The helper may rightly close nothing although it works: on a loaded machine
+# Wine may start the stand-in only after the helper's 3 s wait is over, and a
+# window of the windows-before program of an earlier case that Wine has not
+# yet taken down makes the helper's snapshot overflow. Such an attempt tells
+# nothing about the helper. nudge_expect_closed WHAT PARAMS runs the helper
+# until the stand-in's window was closed, at most three times, closes the
+# window of a stand-in left open before it tries again, and then checks the
 # last attempt as expect_new_window_closed does.
 nudge_expect_closed() {
   local attempt
+  closed_written() { [ -n "$(explorer_line 2)" ]; }
   for attempt in 1 2 3; do
     run_helper
-    [ "$helper_ms" -ge 3000 ] && [ -z "$(explorer_line 2)" ] || break
+    wait_for 5 closed_written && break
     [ "$attempt" -lt 3 ] || break
-    echo "$1: no Explorer window within the helper's wait (it ran $helper_ms ms); once more"
+    echo "$1: the helper closed no window (it ran $helper_ms ms); once more"
     window_reader --title "Explorer stand-in" --close --timeout-ms 30000 >/dev/null ||
-      fail "$1: the late stand-in's window did not appear or close"
+      fail "$1: the stand-in's window did not appear or close"
   done
   expect_new_window_closed "$1" "$2"
 }
