@@ -34,7 +34,7 @@ class WorkerProgress final : public FileWorkProgress {
   Clock& Time() override { return clock_; }
 
   void SetActionText(const std::wstring&) override {}
-  std::wstring FitPathToActionLabel(const std::wstring& path, int) override { return path; }
+  void SetActionPathText(const std::wstring&, int, const std::wstring&) override {}
   void SetPauseEnabled(bool) override {}
   bool ShowsProgress() override { return false; }
   void SetItemProgress(int, int) override {}

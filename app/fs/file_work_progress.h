@@ -46,8 +46,9 @@ class FileWorkProgress {
   // The current item and its progress. The bar and the rate are only worth
   // feeding while ShowsProgress.
   virtual void SetActionText(const std::wstring& text) = 0;
-  // The path shortened to the action label's width less `reserveWidthPx`.
-  virtual std::wstring FitPathToActionLabel(const std::wstring& path, int reserveWidthPx) = 0;
+  // `path` shortened to the action label's width less `reserveWidthPx`,
+  // followed by `suffix`.
+  virtual void SetActionPathText(const std::wstring& path, int reserveWidthPx, const std::wstring& suffix) = 0;
   virtual void SetPauseEnabled(bool enabled) = 0;
   virtual bool ShowsProgress() = 0;
   virtual void SetItemProgress(int position, int maximum) = 0;

@@ -46,7 +46,7 @@ class FolderScan {
   bool Cancelled() const { return progress_.Cancelled(); }
 
   void ShowProgress(const std::wstring& folder) {
-    progress_.SetActionText(progress_.FitPathToActionLabel(folder, 150) + strings_.Str(Msg::IsBeingScanned));
+    progress_.SetActionPathText(folder, 150, strings_.Str(Msg::IsBeingScanned));
     progress_.Pump();
   }
 

@@ -20,7 +20,7 @@ std::wstring& HashOf(RunState& state, FolderSide side) {
 // False when the run was cancelled meanwhile.
 bool HashWhenMissing(RunContext& run, const std::wstring& path, std::wstring& hash) {
   if (!hash.empty()) return true;
-  run.view.SetActionText(run.view.FitPathToActionLabel(path, 150) + run.strings.Str(Msg::IsBeingVerified));
+  run.view.SetActionPathText(path, 150, run.strings.Str(Msg::IsBeingVerified));
   GetFileHash(run.settings.hashToUse, path, hash, run.progress);
   return !run.state.CancelSynchronisation;
 }
@@ -76,7 +76,7 @@ void CountPlannedCopy(RunContext& run, FolderSide targetSide) {
 
 FileCopyRequest StartTransfer(RunContext& run, const std::wstring& source, const std::wstring& target,
                               bool targetExists) {
-  run.view.SetActionText(run.view.FitPathToActionLabel(source, 150) + run.strings.Str(Msg::IsBeingCopied));
+  run.view.SetActionPathText(source, 150, run.strings.Str(Msg::IsBeingCopied));
   run.progress.Pump();
   run.lastError.Reset();
   return FileCopyRequest{.Source = source,

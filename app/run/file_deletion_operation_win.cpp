@@ -26,7 +26,7 @@ bool DeleteOneFile(const std::wstring& path, bool recycle) {
 
 FileAfter DeleteFileNow(RunContext& run, const std::wstring& path, FolderSide side, const std::wstring& stampText) {
   const LangStrings& str = run.strings;
-  run.view.SetActionText(run.view.FitPathToActionLabel(path, 150) + str.Str(Msg::IsBeingDeleted));
+  run.view.SetActionPathText(path, 150, str.Str(Msg::IsBeingDeleted));
   run.progress.Pump();
   if (DeleteOneFile(path, run.settings.recycle)) {
     InsertDeletionEntry(run.state.ErrorFiles, path, stampText);

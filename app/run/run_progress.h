@@ -23,8 +23,8 @@ class RunProgress final : public FileWorkProgress {
   Clock& Time() override { return pump_.Time(); }
 
   void SetActionText(const std::wstring& text) override { view_.SetActionText(text); }
-  std::wstring FitPathToActionLabel(const std::wstring& path, int reserveWidthPx) override {
-    return view_.FitPathToActionLabel(path, reserveWidthPx);
+  void SetActionPathText(const std::wstring& path, int reserveWidthPx, const std::wstring& suffix) override {
+    view_.SetActionPathText(path, reserveWidthPx, suffix);
   }
   void SetPauseEnabled(bool enabled) override { view_.SetPauseEnabled(enabled); }
   bool ShowsProgress() override { return view_.IsMainWindowVisible(); }

@@ -51,9 +51,10 @@ class RunView : public MessageProcessor {
 
   // The action label of the progress panel.
   virtual void SetActionText(const std::wstring& text) = 0;
-  // The path shortened with an ellipsis so that it fits the width of the
-  // panel's first folder label less `reserveWidthPx` pixels.
-  virtual std::wstring FitPathToActionLabel(const std::wstring& path, int reserveWidthPx) = 0;
+  // The action label: `path` shortened with an ellipsis so that it fits the
+  // width of the panel's first folder label less `reserveWidthPx` pixels,
+  // followed by `suffix`.
+  virtual void SetActionPathText(const std::wstring& path, int reserveWidthPx, const std::wstring& suffix) = 0;
 
   // The current-item bar and the run's total bar.
   virtual void SetItemProgress(int position, int maximum) = 0;

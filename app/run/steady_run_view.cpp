@@ -10,7 +10,12 @@ void SteadyRunView::ProcessMessages() {
 }
 
 void SteadyRunView::SetActionText(const std::wstring& text) {
-  action_.wanted = text;
+  action_.wanted = Action{.text = text, .reserveWidthPx = std::nullopt, .suffix = {}};
+  WriteWhenDue();
+}
+
+void SteadyRunView::SetActionPathText(const std::wstring& path, int reserveWidthPx, const std::wstring& suffix) {
+  action_.wanted = Action{.text = path, .reserveWidthPx = reserveWidthPx, .suffix = suffix};
   WriteWhenDue();
 }
 
@@ -86,14 +91,23 @@ bool SteadyRunView::AnyChanged() const {
 
 void SteadyRunView::Write() {
   if (!AnyChanged()) return;
-  if (action_.Changed()) screen_.SetActionText(*action_.wanted);
+  if (action_.Changed()) WriteAction(*action_.wanted);
   if (item_.Changed()) screen_.SetItemProgress(item_.wanted->position, item_.wanted->maximum);
   if (total_.Changed()) screen_.SetTotalProgress(total_.wanted->position, total_.wanted->maximum);
   if (remaining_.Changed()) screen_.SetRemainingText(*remaining_.wanted);
   if (transferRate_.Changed()) screen_.SetTransferRateText(*transferRate_.wanted);
-  for (auto* slot : {&action_, &remaining_, &transferRate_}) slot->shown = slot->wanted;
+  action_.shown = action_.wanted;
+  for (auto* slot : {&remaining_, &transferRate_}) slot->shown = slot->wanted;
   for (auto* slot : {&item_, &total_}) slot->shown = slot->wanted;
   lastWriteMs_ = clock_.TickMs();
+}
+
+void SteadyRunView::WriteAction(const Action& action) {
+  if (action.reserveWidthPx) {
+    screen_.SetActionPathText(action.text, *action.reserveWidthPx, action.suffix);
+  } else {
+    screen_.SetActionText(action.text);
+  }
 }
 
 }  // namespace mv

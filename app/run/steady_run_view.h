@@ -11,7 +11,9 @@
 // FlushProgress and everything that shows or asks something else (a
 // question, the preview, a warning, the panels) write the held values first,
 // so the last state is always on the screen before the run moves on. A value
-// equal to the one on the screen is not written again.
+// equal to the one on the screen is not written again. A path in the action
+// text is shortened to the label's width only when it is written, since that
+// measures the text on the screen.
 
 #include <cstdint>
 #include <optional>
@@ -32,9 +34,7 @@ class SteadyRunView final : public RunView {
   void ProcessMessages() override;
   bool IsMainWindowVisible() override { return screen_.IsMainWindowVisible(); }
   void SetActionText(const std::wstring& text) override;
-  std::wstring FitPathToActionLabel(const std::wstring& path, int reserveWidthPx) override {
-    return screen_.FitPathToActionLabel(path, reserveWidthPx);
-  }
+  void SetActionPathText(const std::wstring& path, int reserveWidthPx, const std::wstring& suffix) override;
   void SetItemProgress(int position, int maximum) override;
   void SetTotalProgress(int position, int maximum) override;
   void SetRemainingText(const std::wstring& text) override;
@@ -60,6 +60,15 @@ class SteadyRunView final : public RunView {
     bool operator==(const Bar&) const = default;
   };
 
+  // The action text as the run set it: `text` alone, or a path in `text`
+  // that is shortened to the label less `reserveWidthPx`, then `suffix`.
+  struct Action {
+    std::wstring text;
+    std::optional<int> reserveWidthPx;
+    std::wstring suffix;
+    bool operator==(const Action&) const = default;
+  };
+
   // The value a run asked for last and the value on the screen; either is
   // empty while not known.
   template <class Value>
@@ -74,12 +83,13 @@ class SteadyRunView final : public RunView {
   void WriteWhenDue();
   // Writes the values that differ from the screen's now.
   void Write();
+  void WriteAction(const Action& action);
   bool AnyChanged() const;
 
   RunView& screen_;
   Clock& clock_;
   std::optional<std::uint64_t> lastWriteMs_;
-  Slot<std::wstring> action_;
+  Slot<Action> action_;
   Slot<Bar> item_;
   Slot<Bar> total_;
   Slot<std::wstring> remaining_;

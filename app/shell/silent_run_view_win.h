@@ -22,7 +22,7 @@ class SilentRunView final : public RunView {
   void ProcessMessages() override;
   bool IsMainWindowVisible() override { return false; }
   void SetActionText(const std::wstring&) override {}
-  std::wstring FitPathToActionLabel(const std::wstring& path, int) override { return path; }
+  void SetActionPathText(const std::wstring&, int, const std::wstring&) override {}
   void SetItemProgress(int, int) override {}
   void SetTotalProgress(int, int) override {}
   void SetRemainingText(const std::wstring&) override {}

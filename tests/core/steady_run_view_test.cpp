@@ -24,7 +24,10 @@ class LoggingScreen final : public RunView {
   void ProcessMessages() override { ++messageRounds; }
   bool IsMainWindowVisible() override { return true; }
   void SetActionText(const std::wstring& text) override { Log(L"action " + text); }
-  std::wstring FitPathToActionLabel(const std::wstring& path, int) override { return path; }
+  // Shortening a path measures it on the screen: logged as a write of its own.
+  void SetActionPathText(const std::wstring& path, int reserveWidthPx, const std::wstring& suffix) override {
+    Log(L"path " + path + L" less " + std::to_wstring(reserveWidthPx) + L" then" + suffix);
+  }
   void SetItemProgress(int position, int maximum) override { Log(L"item " + Bar(position, maximum)); }
   void SetTotalProgress(int position, int maximum) override { Log(L"total " + Bar(position, maximum)); }
   void SetRemainingText(const std::wstring& text) override { Log(L"remaining " + text); }
@@ -109,6 +112,23 @@ const SteadyCase kCases[] = {
        c.view.FlushProgress();
      },
      {L"0: action Vergleiche", L"0: item 5/5"}},
+    {"a path is shortened only for the text that is written, and a plain text replaces it",
+     [](Calls& c) {
+       c.view.SetActionPathText(L"C:\\a\\", 150, L" scanned");
+       for (int i = 1; i <= 50; ++i) {
+         c.at(i);
+         c.view.SetActionPathText(L"C:\\b" + std::to_wstring(i) + L"\\", 150, L" scanned");
+       }
+       c.at(80);
+       c.view.ProcessMessages();
+       c.view.SetActionPathText(L"C:\\b50\\", 150, L" scanned");
+       c.at(160);
+       c.view.SetActionPathText(L"C:\\b50\\", 100, L" scanned");
+       c.at(240);
+       c.view.SetActionText(L"C:\\b50\\");
+     },
+     {L"0: path C:\\a\\ less 150 then scanned", L"80: path C:\\b50\\ less 150 then scanned",
+      L"160: path C:\\b50\\ less 100 then scanned", L"240: action C:\\b50\\"}},
     {"a value changed and changed back within the interval writes nothing",
      [](Calls& c) {
        c.view.SetTransferRateText(L"1 MB/s");

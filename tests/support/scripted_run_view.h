@@ -18,7 +18,9 @@ class ScriptedRunView final : public RunView {
   }
   bool IsMainWindowVisible() override { return visible; }
   void SetActionText(const std::wstring& text) override { actionTexts.push_back(text); }
-  std::wstring FitPathToActionLabel(const std::wstring& path, int) override { return path; }
+  void SetActionPathText(const std::wstring& path, int, const std::wstring& suffix) override {
+    actionTexts.push_back(path + suffix);
+  }
   void SetItemProgress(int position, int maximum) override {
     itemPosition = position;
     itemMaximum = maximum;

@@ -58,9 +58,13 @@ TEST_F(ProgressPanelTest, LongFoldersAreShortenedToTheirLabels) {
   EXPECT_NE(shown.find(L"..."), std::wstring::npos);
   EXPECT_EQ(shown.substr(0, 3), L"C:\\");
   EXPECT_EQ(shown.substr(shown.size() - 10), L"Fassung A\\");
-  // The run's own path texts are fitted to the same label, less a reserve.
-  const std::wstring action = view_.FitPathToActionLabel(longFolder, 100);
-  EXPECT_LT(action.size(), shown.size());
+  // The run's own path texts are fitted to the same label, less a reserve,
+  // and keep their suffix whole.
+  view_.SetActionPathText(longFolder, 100, L" wird kopiert");
+  const std::wstring action = Panel().action.Text();
+  EXPECT_NE(action.find(L"..."), std::wstring::npos);
+  EXPECT_LT(action.size() - std::wstring(L" wird kopiert").size(), shown.size());
+  EXPECT_EQ(action.substr(action.size() - 13), L" wird kopiert");
 }
 
 TEST_F(ProgressPanelTest, PauseTogglesThePauseStateCaptionAndTrayImages) {

@@ -36,8 +36,8 @@ int MainRunView::Translate(LanguageFiles& files, const std::wstring& language) {
 
 void MainRunView::ProcessMessages() { ProcessPendingMessages(); }
 
-std::wstring MainRunView::FitPathToActionLabel(const std::wstring& path, int reserveWidthPx) {
-  return progress_.FitPathToFolderLabel(path, reserveWidthPx);
+void MainRunView::SetActionPathText(const std::wstring& path, int reserveWidthPx, const std::wstring& suffix) {
+  progress_.SetActionText(progress_.FitPathToFolderLabel(path, reserveWidthPx) + suffix);
 }
 
 void MainRunView::SetItemProgress(int position, int maximum) { SetBar(progress_.actual, position, maximum); }

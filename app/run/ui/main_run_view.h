@@ -40,7 +40,7 @@ class MainRunView final : public RunView {
   void ProcessMessages() override;
   bool IsMainWindowVisible() override { return host_.IsMainWindowVisible(); }
   void SetActionText(const std::wstring& text) override { progress_.SetActionText(text); }
-  std::wstring FitPathToActionLabel(const std::wstring& path, int reserveWidthPx) override;
+  void SetActionPathText(const std::wstring& path, int reserveWidthPx, const std::wstring& suffix) override;
   void SetItemProgress(int position, int maximum) override;
   void SetTotalProgress(int position, int maximum) override;
   void SetRemainingText(const std::wstring& text) override { progress_.remaining.SetText(text); }
