@@ -141,7 +141,9 @@ int BigFileBench(const std::wstring& data) {
     };
   };
   double bareMs = 1e300, plainMs = 1e300, crcMs = 1e300, shaMs = 1e300;
-  for (int round = 0; round < 2; ++round) {
+  // A copy from the page cache takes a quarter of a second: five rounds keep
+  // a stray delay out of the best of them.
+  for (int round = 0; round < 5; ++round) {
     bareMs = std::min(bareMs, TimeBigCopy(from, to, BareReadWriteCopy));
     plainMs = std::min(plainMs, TimeBigCopy(from, to, with(false, kHashCrc32)));
     crcMs = std::min(crcMs, TimeBigCopy(from, to, with(true, kHashCrc32)));

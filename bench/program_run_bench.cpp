@@ -134,6 +134,27 @@ double BestOf(int rounds, Measure measure) {
   return best;
 }
 
+struct ShownAndHidden {
+  double shownMs;
+  double hiddenMs;
+};
+
+// The better of `rounds` measurements with the window hidden and of as many
+// shown, taken in turns so that neither meets the disk's caches in a state
+// of its own; negative as soon as one fails.
+template <class Measure>
+ShownAndHidden BestInTurns(int rounds, Measure measure) {
+  ShownAndHidden best{1e300, 1e300};
+  for (int round = 0; round < rounds; ++round) {
+    const double hiddenMs = measure(MainWindow::Hidden);
+    const double shownMs = measure(MainWindow::Shown);
+    if (hiddenMs < 0 || shownMs < 0) return {-1.0, -1.0};
+    best.hiddenMs = std::min(best.hiddenMs, hiddenMs);
+    best.shownMs = std::min(best.shownMs, shownMs);
+  }
+  return best;
+}
+
 // `windowMs`: how much longer a run over two empty folders takes with the
 // window shown (its creation, painting and closing), for the note.
 void ReportShownVsHidden(const std::string& name, double shownMs, double hiddenMs, double windowMs,
@@ -144,32 +165,28 @@ void ReportShownVsHidden(const std::string& name, double shownMs, double hiddenM
 }
 
 // The first mirror of tree-10k into an empty folder, then a run with nothing
-// to do over the tree and its mirror; shown and hidden alternate, the better
-// of two rounds each.
+// to do over the tree and its mirror; shown and hidden take turns, the better
+// of three rounds each.
 bool TreeRunsBench(const std::wstring& data, ProgramRig& rig, double windowMs) {
   const std::wstring root = data + L"tree-10k\\";
   Tree tree;
   if (!ListDataTree(root, tree)) return false;
   const std::wstring mirror = data + L"program-bench-mirror\\";
   if (!rig.Save(root, mirror)) return false;
-  auto firstMirrorMs = [&](MainWindow window) {
-    return BestOf(2, [&] {
-      RemoveFolder(mirror);
-      CreateDirectoryW(mirror.c_str(), nullptr);
-      return rig.RunMs(window);
-    });
-  };
-  const double mirrorHiddenMs = firstMirrorMs(MainWindow::Hidden);
-  const double mirrorShownMs = firstMirrorMs(MainWindow::Shown);
-  const double unchangedHiddenMs = BestOf(2, [&] { return rig.RunMs(MainWindow::Hidden); });
-  const double unchangedShownMs = BestOf(2, [&] { return rig.RunMs(MainWindow::Shown); });
+  const ShownAndHidden mirrorRuns = BestInTurns(3, [&](MainWindow window) {
+    RemoveFolder(mirror);
+    CreateDirectoryW(mirror.c_str(), nullptr);
+    return rig.RunMs(window);
+  });
+  const ShownAndHidden unchangedRuns =
+      mirrorRuns.shownMs < 0 ? mirrorRuns : BestInTurns(3, [&](MainWindow window) { return rig.RunMs(window); });
   RemoveFolder(mirror);
-  if (mirrorHiddenMs < 0 || mirrorShownMs < 0 || unchangedHiddenMs < 0 || unchangedShownMs < 0) return false;
+  if (mirrorRuns.shownMs < 0 || unchangedRuns.shownMs < 0) return false;
   const std::string files = std::to_string(tree.files.size()) + " files";
-  ReportShownVsHidden("program_first_mirror_10k_shown_vs_hidden", mirrorShownMs, mirrorHiddenMs, windowMs,
+  ReportShownVsHidden("program_first_mirror_10k_shown_vs_hidden", mirrorRuns.shownMs, mirrorRuns.hiddenMs, windowMs,
                       "first mirror of " + files);
-  ReportShownVsHidden("program_no_change_10k_shown_vs_hidden", unchangedShownMs, unchangedHiddenMs, windowMs,
-                      "run without changes over " + files);
+  ReportShownVsHidden("program_no_change_10k_shown_vs_hidden", unchangedRuns.shownMs, unchangedRuns.hiddenMs,
+                      windowMs, "run without changes over " + files);
   return true;
 }
 

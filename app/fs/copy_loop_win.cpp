@@ -7,7 +7,6 @@
 #include <span>
 
 #include "app/fs/digest_win.h"
-#include "app/fs/transfer_rate.h"
 #include "app/fs/transfer_rate_win.h"
 #include "common/sync_error_win.h"
 
@@ -26,9 +25,7 @@ void ShowProgressWhenDue(FileWorkProgress& progress, std::int64_t chunks, int ma
   if (!progress.PumpDue()) return;
   if (progress.ShowsProgress()) {
     progress.SetItemProgress(ClampToInt(chunks), maximum);
-    const TransferMeter& meter = progress.Meter();
-    if (meter.TransferredTime > kTransferRateMinTimeMs)
-      progress.SetTransferRateText(TransferRateText(meter.TransferredKB, meter.TransferredTime));
+    ShowTransferRate(progress);
   }
   progress.PumpNow();
 }

@@ -11,4 +11,10 @@ std::wstring TransferRateText(std::int64_t transferredKB, std::uint64_t transfer
   return FormatGroupedNumber(rate->value, 1, nullptr) + rate->unit;
 }
 
+void ShowTransferRate(FileWorkProgress& progress) {
+  const TransferMeter& meter = progress.Meter();
+  if (meter.TransferredTime > kTransferRateMinTimeMs)
+    progress.SetTransferRateText(TransferRateText(meter.TransferredKB, meter.TransferredTime));
+}
+
 }  // namespace mv

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/fs/copy_io_win.h"
-#include "app/fs/transfer_rate.h"
 #include "app/fs/transfer_rate_win.h"
 
 namespace mv {
@@ -84,10 +83,7 @@ void FileCopyQueue::WaitForFirst() {
 }
 
 void FileCopyQueue::ShowRateWhenDue() {
-  if (!run_.progress.PumpDue() || !run_.progress.ShowsProgress()) return;
-  const TransferMeter& meter = run_.progress.Meter();
-  if (meter.TransferredTime > kTransferRateMinTimeMs)
-    run_.progress.SetTransferRateText(TransferRateText(meter.TransferredKB, meter.TransferredTime));
+  if (run_.progress.PumpDue() && run_.progress.ShowsProgress()) ShowTransferRate(run_.progress);
 }
 
 void FileCopyQueue::HandleFirst() {
